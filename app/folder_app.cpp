@@ -1,0 +1,1 @@
+// Holds the folder library until its first source lands.

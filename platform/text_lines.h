@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Line handling for the program's 8-bit text files. Files are written with
+// CR LF; reading accepts CR LF, LF and CR alike.
+
+// Splits bytes into lines without their line ends. A final line end does not
+// start another line, so "a\r\nb\r\n" and "a\r\nb" both give {"a", "b"}.
+std::vector<std::string> SplitLines(std::string_view bytes);
+
+// True when the bytes end with a line end (CR or LF).
+bool EndsWithLineEnd(std::string_view bytes);
+
+// Each line followed by CR LF.
+std::string JoinCrLf(const std::vector<std::string>& lines);
+
+// Every lone LF or lone CR turned into CR LF; CR LF stays.
+std::string ToCrLf(std::string_view bytes);

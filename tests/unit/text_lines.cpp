@@ -1,0 +1,80 @@
+#include <QtTest>
+
+#include "platform/eight_bit.h"
+#include "platform/file_name_rules.h"
+#include "platform/text_lines.h"
+
+using Lines = std::vector<std::string>;
+Q_DECLARE_METATYPE(Lines)
+
+class TextLinesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void split_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Lines>("lines");
+        QTest::newRow("empty") << QByteArray("") << Lines{};
+        QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << Lines{"a", "b"};
+        QTest::newRow("no final end") << QByteArray("a\r\nb") << Lines{"a", "b"};
+        QTest::newRow("lf only") << QByteArray("a\nb\n") << Lines{"a", "b"};
+        QTest::newRow("cr only") << QByteArray("a\rb\r") << Lines{"a", "b"};
+        QTest::newRow("blank lines kept") << QByteArray("a\r\n\r\nb\r\n") << Lines{"a", "", "b"};
+        QTest::newRow("lone newline") << QByteArray("\r\n") << Lines{""};
+        QTest::newRow("mixed") << QByteArray("a\n\rb\r\r\nc") << Lines{"a", "", "b", "", "c"};
+        QTest::newRow("high bytes") << QByteArray("\xA0\xFF\x80\r\n") << Lines{"\xA0\xFF\x80"};
+    }
+    void split() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(Lines, lines);
+        QCOMPARE(SplitLines(bytes.toStdString()), lines);
+    }
+
+    void toCrLf() {
+        QCOMPARE(ToCrLf("a\nb\rc\r\nd"), std::string("a\r\nb\r\nc\r\nd"));
+        QCOMPARE(JoinCrLf({"x", ""}), std::string("x\r\n\r\n"));
+    }
+
+    void everyByteRoundTrips() {
+        std::string all;
+        for (int b = 0; b < 256; ++b)
+            all.push_back(static_cast<char>(b));
+        QCOMPARE(ToEightBit(FromEightBit(all)), all);
+        QCOMPARE(FromEightBit("\x80\xA0").at(0), QChar(0x20AC));
+        QCOMPARE(FromEightBit("\x80\xA0").at(1), QChar(0x00A0));
+        QCOMPARE(ToEightBit(QString::fromUtf8("\xE2\x82\xAC\xE4\xB8\xAD\xF0\x9F\x98\x80")),
+                 std::string("\x80??"));
+    }
+
+    void plainFileNames_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("call") << QByteArray("Q0ABC.MES") << true;
+        QTest::newRow("blank inside") << QByteArray("Q0 ABC") << true;
+        QTest::newRow("high byte") << QByteArray("Q0\xC4") << true;
+        QTest::newRow("empty") << QByteArray("") << false;
+        QTest::newRow("dot") << QByteArray(".") << false;
+        QTest::newRow("dotdot") << QByteArray("..") << false;
+        for (const char* bad : {"a/b", "a\\b", "a:b", "a*", "a?", "a\"", "a<", "a>", "a|"})
+            QTest::newRow(bad) << QByteArray(bad) << false;
+        QTest::newRow("tab") << QByteArray("a\tb") << false;
+        QTest::newRow("del") << QByteArray("a\x7f") << false;
+    }
+    void plainFileNames() {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, plain);
+        QCOMPARE(IsPlainFileName(name.toStdString()), plain);
+    }
+
+    void patterns() {
+        QVERIFY(MatchesPattern("q0abc.mes", "*.MES"));
+        QVERIFY(MatchesPattern("A.MES", "*.mes"));
+        QVERIFY(!MatchesPattern("A.MESX", "*.MES"));
+        QVERIFY(!MatchesPattern("AMES", "*.MES"));
+        QVERIFY(MatchesPattern("x.sig", "*.s?g"));
+        QVERIFY(EqualsIgnoringCase("Q0abc.Mes", "q0ABC.MES"));
+        QVERIFY(!EqualsIgnoringCase("Q0abc", "Q0abcd"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TextLinesTest)
+#include "text_lines.moc"
