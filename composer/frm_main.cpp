@@ -11,6 +11,7 @@
 #include "platform/text_file.h"
 #include "platform/window_setup.h"
 #include "ui_FRMMAIN.h"
+#include "wizard/wiz1.h"
 
 namespace {
 // The client area below the menu bar, in pixels at 96 dpi (8535 x 6330 twips).
@@ -136,7 +137,9 @@ void FrmMain::callsmnu_Click() {}
 void FrmMain::pastemnu_Click() {}
 void FrmMain::paste2mnu_Click() {}
 void FrmMain::pfrommnu_Click() {}
-void FrmMain::wizmnu_Click() {}
+void FrmMain::wizmnu_Click() {
+    Wiz1::Open(state_, this);
+}
 void FrmMain::Command3D2_Click() {}
 void FrmMain::Command3D9_Click() {}
 void FrmMain::Command3D10_Click() {}

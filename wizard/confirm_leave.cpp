@@ -1,0 +1,11 @@
+#include "wizard/confirm_leave.h"
+
+#include <QString>
+
+#include "platform/msgbox.h"
+
+bool ConfirmLeaveWizard() {
+    return MsgBox(QStringLiteral("Are You Sure You Want To Leave The Script Wizard? All Data Will "
+                                 "Be Lost"),
+                  MbQuestion, QStringLiteral("SCRIPT WIZARD")) == MbYes;
+}

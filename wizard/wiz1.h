@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "app/program_state.h"
+
+namespace Ui {
+class wiz1;
+}
+
+class Wiz2;
+
+// The first window of the script wizard: five pages asking for the hot key,
+// the title, the call sign, the port and the log text, copied into
+// ScriptAnswers by the pages' Back and Next buttons.
+class Wiz1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Wiz1(ProgramState& state, QWidget* parent = nullptr);
+    ~Wiz1() override;
+
+    // "Script Wi&zard": the loaded wizard shown and brought to the front
+    // unchanged, or a new one owned by `owner` when none is loaded.
+    static Wiz1* Open(ProgramState& state, QWidget* owner);
+
+    // Back from WIZ2's first page: shown again at page 5 as it was left.
+    void ShowAgain();
+    // Closes the window without a question, after the leave question or a save.
+    void Unload();
+    bool IsLoaded() const { return !unloading_; }
+
+    // The second window, once page 5's Next has loaded it.
+    Wiz2* SecondWindow() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void Form_KeyPress(int keyAscii);
+    void Leave();
+    void SelectKey(const std::string& fkey);
+    void SetShiftedKeysVisible(bool visible);
+
+    void btnf2_Click() { SelectKey("F2"); }
+    void btnf3_Click() { SelectKey("F3"); }
+    void btnf4_Click() { SelectKey("F4"); }
+    void btnf5_Click() { SelectKey("F5"); }
+    void btnf6_Click() { SelectKey("F6"); }
+    void btnf7_Click() { SelectKey("F7"); }
+    void btnf8_Click() { SelectKey("F8"); }
+    void btnf9_Click() { SelectKey("F9"); }
+    void Command3D3_Click() { SelectKey("F2S"); }
+    void Command3D4_Click() { SelectKey("F3S"); }
+    void Command3D5_Click() { SelectKey("F4S"); }
+    void Command3D6_Click() { SelectKey("F6S"); }
+    void Command3D7_Click() { SelectKey("F7S"); }
+    void Command3D8_Click() { SelectKey("F8S"); }
+    void Command3D9_Click() { SelectKey("F9S"); }
+
+    void Command11_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Text2_LostFocus();
+    void Command5_Click();
+    void Command6_Click();
+    void Command3D1_Click();
+    void Command3D2_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void Command9_Click();
+    void Command10_Click();
+
+    ProgramState& state_;
+    std::unique_ptr<Ui::wiz1> ui_;
+    QPointer<Wiz2> wiz2_;
+    // Set once the window is to close, so closing asks no second time.
+    bool unloading_ = false;
+};

@@ -1,0 +1,190 @@
+#include "wizard/wiz2.h"
+
+#include <array>
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QPixmap>
+
+#include "platform/design.h"
+#include "platform/eight_bit.h"
+#include "platform/key_preview.h"
+#include "platform/msgbox.h"
+#include "platform/text_file.h"
+#include "platform/window_setup.h"
+#include "ui_WIZ2.h"
+#include "wizard/confirm_leave.h"
+#include "wizard/script_answers.h"
+#include "wizard/script_save.h"
+#include "wizard/script_template.h"
+#include "wizard/wiz1.h"
+
+namespace {
+
+const QString kCheckScriptFile = QStringLiteral("CHECK SCRIPT FILE");
+
+// Text with CR LF line ends as the labels and the review box show it.
+QString Shown(const std::string& bytes) {
+    return FromEightBit(bytes).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+// The review box's text with every line end as LF; the raw text keeps
+// non-breaking spaces, which the plain text would turn into spaces.
+QString ReviewText(const QPlainTextEdit* box) {
+    QString text = box->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+Wiz2::Wiz2(ProgramState& state, Wiz1& first, QWidget* parent)
+    : QWidget(parent), state_(state), wiz1_(first), ui_(std::make_unique<Ui::WIZ2>()) {
+    ui_->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    SetFixedFrame(this, false);
+    // The wizard carries no icon of its own.
+    QPixmap none(16, 16);
+    none.fill(Qt::transparent);
+    setWindowIcon(QIcon(none));
+    ApplyDesign(this);
+
+    const auto click = [this](QAbstractButton* button, void (Wiz2::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, handler);
+    };
+    click(ui_->Command6, &Wiz2::Command6_Click);
+    click(ui_->Command1, &Wiz2::Command1_Click);
+    click(ui_->Command2, &Wiz2::Command2_Click);
+    click(ui_->Command3, &Wiz2::Command3_Click);
+    click(ui_->Command4, &Wiz2::Command4_Click);
+    click(ui_->Command5, &Wiz2::Command5_Click);
+    click(ui_->Command3D1, &Wiz2::Command3D1_Click);
+    InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
+    Form_Load();
+}
+
+Wiz2::~Wiz2() = default;
+
+void Wiz2::Form_Load() {
+    CentreOnScreen(this);
+    ui_->Panel3D2->hide();
+    SetLastColumnVisible(true);
+}
+
+void Wiz2::Form_KeyPress(int keyAscii) {
+    if (keyAscii == 27)
+        Leave();
+}
+
+void Wiz2::closeEvent(QCloseEvent* event) {
+    // A close from the title bar is a way of leaving, so it asks as Cancel does.
+    if (!unloading_ && !ConfirmLeaveWizard()) {
+        event->ignore();
+        return;
+    }
+    const bool asked = !unloading_;
+    unloading_ = true;
+    event->accept();
+    if (asked)
+        wiz1_.Unload();
+}
+
+void Wiz2::ShowStationPage() {
+    SetLastColumnVisible(true);
+    show();
+    raise();
+    activateWindow();
+}
+
+void Wiz2::Unload() {
+    unloading_ = true;
+    close();
+}
+
+void Wiz2::Leave() {
+    if (!ConfirmLeaveWizard())
+        return;
+    Unload();
+    wiz1_.Unload();
+}
+
+void Wiz2::ReadStationType() {
+    const std::array<bool, 7> selected{ui_->Option1->isChecked(), ui_->Option2->isChecked(),
+                                       ui_->Option3->isChecked(), ui_->Option4->isChecked(),
+                                       ui_->Option5->isChecked(), ui_->Option6->isChecked(),
+                                       ui_->Option7->isChecked()};
+    state_.ScriptAnswers.StationType =
+        StationTypeFromSelection(selected, state_.ScriptAnswers.StationType);
+}
+
+// "  KAM" and "  Sally" lie in front of the page panels, so they go with the
+// station page by hand.
+void Wiz2::SetLastColumnVisible(bool visible) {
+    ui_->Option6->setVisible(visible);
+    ui_->Option7->setVisible(visible);
+}
+
+void Wiz2::Command6_Click() {
+    Leave();
+}
+
+void Wiz2::Command1_Click() {
+    ReadStationType();
+    wiz1_.ShowAgain();
+    hide();
+    SetLastColumnVisible(false);
+}
+
+void Wiz2::Command2_Click() {
+    ReadStationType();
+    ui_->Label3->setText(Shown(BuildSummaryText(state_.ScriptAnswers)));
+    ui_->Panel3D2->show();
+    SetLastColumnVisible(false);
+}
+
+void Wiz2::Command3_Click() {
+    ui_->Panel3D2->hide();
+    SetLastColumnVisible(true);
+}
+
+void Wiz2::Command4_Click() {
+    ui_->Text1->setPlainText(Shown(BuildScriptText(state_.ScriptAnswers)));
+    ui_->Panel3D3->show();
+}
+
+void Wiz2::Command5_Click() {
+    ui_->Panel3D3->hide();
+}
+
+void Wiz2::Command3D1_Click() {
+    SaveScriptFile();
+}
+
+// Every way this can fail keeps the review page and its text, so the script
+// is never lost; only a written file ends the wizard.
+void Wiz2::SaveScriptFile() {
+    const QString text = ReviewText(ui_->Text1);
+    if (text.isEmpty())
+        return;
+    const std::string& call = state_.ScriptAnswers.CallSign;
+    const std::string problem = ScriptNameProblem(call);
+    if (!problem.empty()) {
+        MsgBox(FromEightBit(problem), MbStop, kCheckScriptFile);
+        return;
+    }
+    if (MsgBox(QStringLiteral("Are You Sure You Are Ready To Save The Script File?"), MbQuestion,
+               kCheckScriptFile) != MbYes)
+        return;
+    const QString path = ResolvePath(state_.ProgramFolder, QStringLiteral("SCRIPTS/") +
+                                                               FromEightBit(ScriptFileName(call)));
+    const WriteResult written = WriteFileAtomic(path, ScriptFileBytes(ToEightBit(text)));
+    if (!written.ok) {
+        MsgBox(FromEightBit(ScriptNotWrittenText(ToEightBit(QDir::toNativeSeparators(path)),
+                                                 ToEightBit(written.error))),
+               MbStop, kCheckScriptFile);
+        return;
+    }
+    Unload();
+    wiz1_.Unload();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include <QWidget>
+
+#include "app/program_state.h"
+
+namespace Ui {
+class WIZ2;
+}
+
+class Wiz1;
+
+// The second window of the script wizard: the station type, the summary of
+// the answers, and the script built from them for review and saving.
+class Wiz2 : public QWidget {
+    Q_OBJECT
+public:
+    Wiz2(ProgramState& state, Wiz1& first, QWidget* parent = nullptr);
+    ~Wiz2() override;
+
+    // Next on wiz1's last page: shown at the station page with all seven types.
+    void ShowStationPage();
+    // Closes the window without a question, after the leave question or a save.
+    void Unload();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void Form_KeyPress(int keyAscii);
+    void Leave();
+    void ReadStationType();
+    void SetLastColumnVisible(bool visible);
+    void SaveScriptFile();
+
+    void Command6_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command3D1_Click();
+
+    ProgramState& state_;
+    Wiz1& wiz1_;
+    std::unique_ptr<Ui::WIZ2> ui_;
+    // Set once the window is to close, so closing asks no second time.
+    bool unloading_ = false;
+};
