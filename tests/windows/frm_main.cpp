@@ -54,7 +54,7 @@ private slots:
         MainWindowFixture f;
         FrmMain& w = f.start();
         const QList<QAction*> items = w.menuBar()->actions();
-        const QStringList names{"exitmnu",  "aboutmnu",  "callsmnu", "pastemnu",
+        const QStringList names{"exitmnu",   "aboutmnu", "callsmnu", "pastemnu",
                                 "paste2mnu", "pfrommnu", "wizmnu"};
         const QStringList captions{"E&xit",  "A&bout",      "Add/Remove &Call", "Paste/&Quote ",
                                    "&Paste", "Paste &From", "Script Wi&zard"};
@@ -79,11 +79,11 @@ private slots:
             QColor colour;
         };
         const Button buttons[] = {
-            {"Command3D1", "&Save Message", kBlue},   {"Command3D2", "&Add Sig File", kBlue},
-            {"Command3D9", "&Edit A Message", kRed},  {"Command3D10", "&Delete A Message", kRed},
-            {"Command3D3", "8 Point Text", kBlue},    {"Command3D4", "9 Point Text", kBlue},
-            {"Command3D5", "11 Point Text", kBlue},   {"Command3D6", "12 Point Text", kBlue},
-            {"Command3D7", "17 Point Text", kBlue},   {"Command3D8", "20 Point Text", kBlue},
+            {"Command3D1", "&Save Message", kBlue},  {"Command3D2", "&Add Sig File", kBlue},
+            {"Command3D9", "&Edit A Message", kRed}, {"Command3D10", "&Delete A Message", kRed},
+            {"Command3D3", "8 Point Text", kBlue},   {"Command3D4", "9 Point Text", kBlue},
+            {"Command3D5", "11 Point Text", kBlue},  {"Command3D6", "12 Point Text", kBlue},
+            {"Command3D7", "17 Point Text", kBlue},  {"Command3D8", "20 Point Text", kBlue},
         };
         for (const Button& b : buttons) {
             auto* button = Find<SSCommand>(w, b.name);
@@ -168,9 +168,12 @@ private slots:
             const QString none;
             const QByteArray row(path);
             QTest::newRow(row + " empty") << p << none << none << int(MbYes) << false << true;
-            QTest::newRow(row + " subject only") << p << QStringLiteral("Hi") << none << int(MbYes) << false << true;
-            QTest::newRow(row + " text yes") << p << QStringLiteral("Hi") << QStringLiteral("Hello") << int(MbYes) << true << true;
-            QTest::newRow(row + " text no") << p << none << QStringLiteral("Hello") << int(MbNo) << true << false;
+            QTest::newRow(row + " subject only")
+                << p << QStringLiteral("Hi") << none << int(MbYes) << false << true;
+            QTest::newRow(row + " text yes") << p << QStringLiteral("Hi") << QStringLiteral("Hello")
+                                             << int(MbYes) << true << true;
+            QTest::newRow(row + " text no")
+                << p << none << QStringLiteral("Hello") << int(MbNo) << true << false;
         }
     }
     void exitQuestion() {
