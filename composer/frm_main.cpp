@@ -40,6 +40,7 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent)
     connect(ui_->Command3D9, &QPushButton::clicked, this, &FrmMain::Command3D9_Click);
     connect(ui_->Command3D10, &QPushButton::clicked, this, &FrmMain::Command3D10_Click);
     InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
+    ConnectTextSize();
 }
 
 FrmMain::~FrmMain() = default;
@@ -90,11 +91,7 @@ void FrmMain::BringToFront() {
     activateWindow();
 }
 
-void FrmMain::RegisterTextFont() {}
-
 void FrmMain::FillCallBox() {}
-
-void FrmMain::ApplyStoredTextSize() {}
 
 void FrmMain::Form_KeyPress(int keyAscii) {
     if (keyAscii == 27)

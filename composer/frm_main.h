@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include "app/program_state.h"
+#include "composer/line_breaking.h"
 
 namespace Ui {
 class FrmMain;
@@ -40,6 +41,14 @@ public:
 
     ProgramState& state() { return state_; }
 
+    // The message text is shown in this size (points) of the terminal font;
+    // when that font cannot be had, in the fallback face, and the size buttons
+    // go for the rest of the run.
+    void SetTextFont(double size);
+    // Forgets the line being typed; for whenever the program empties or
+    // replaces the whole message text.
+    void ResetLineBuffer();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -64,8 +73,21 @@ private:
     void FillCallBox();
     void ApplyStoredTextSize();
 
+    // Text size and line breaking.
+    void ConnectTextSize();
+    void Command3D3_Click();
+    void Command3D4_Click();
+    void Command3D5_Click();
+    void Command3D6_Click();
+    void Command3D7_Click();
+    void Command3D8_Click();
+    void TextSizeClick(std::size_t button);
+    void MarkTextSize(std::size_t button);
+    void Text2_KeyPress(int keyAscii);
+
     ProgramState& state_;
     std::unique_ptr<Ui::FrmMain> ui_;
     // Set once the operator has agreed to leave, so closing asks no second time.
     bool exitAgreed_ = false;
+    LineBuffer lineBuffer_;
 };

@@ -13,6 +13,7 @@
 #include "platform/sscommand.h"
 #include "tests/support/main_window.h"
 #include "tests/support/msgbox_script.h"
+#include "tests/support/tiny_fon.h"
 
 namespace {
 const QColor kRed(0xFF, 0x00, 0x00);
@@ -23,6 +24,11 @@ template <typename T> T* Find(QWidget& window, const char* name) {
     if (!child)
         qFatal("no control %s", name);
     return child;
+}
+// The terminal font beside the program, so the size buttons stay.
+void GiveTerminalFont(const TestProgramFolder& folder) {
+    folder.write("tarnvek.fon",
+                 QByteArray::fromStdString(TinyFon({10, 12, 14, 16, 22, 27}, "TarnVek")));
 }
 } // namespace
 
@@ -72,6 +78,7 @@ private slots:
 
     void controlsCaptionsAndColours() {
         MainWindowFixture f;
+        GiveTerminalFont(f.folder);
         FrmMain& w = f.start();
         struct Button {
             const char* name;
@@ -79,11 +86,17 @@ private slots:
             QColor colour;
         };
         const Button buttons[] = {
-            {"Command3D1", "&Save Message", kBlue},  {"Command3D2", "&Add Sig File", kBlue},
-            {"Command3D9", "&Edit A Message", kRed}, {"Command3D10", "&Delete A Message", kRed},
-            {"Command3D3", "8 Point Text", kBlue},   {"Command3D4", "9 Point Text", kBlue},
-            {"Command3D5", "11 Point Text", kBlue},  {"Command3D6", "12 Point Text", kBlue},
-            {"Command3D7", "17 Point Text", kBlue},  {"Command3D8", "20 Point Text", kBlue},
+            {"Command3D1", "&Save Message", kBlue},
+            {"Command3D2", "&Add Sig File", kBlue},
+            {"Command3D9", "&Edit A Message", kRed},
+            {"Command3D10", "&Delete A Message", kRed},
+            // The stored size, 9 when none is stored, marks its button.
+            {"Command3D3", "8 Point Text", kBlue},
+            {"Command3D4", "9 Point Text", kRed},
+            {"Command3D5", "11 Point Text", kBlue},
+            {"Command3D6", "12 Point Text", kBlue},
+            {"Command3D7", "17 Point Text", kBlue},
+            {"Command3D8", "20 Point Text", kBlue},
         };
         for (const Button& b : buttons) {
             auto* button = Find<SSCommand>(w, b.name);
@@ -138,6 +151,7 @@ private slots:
 
     void focusAndTabOrder() {
         MainWindowFixture f;
+        GiveTerminalFont(f.folder);
         FrmMain& w = f.start();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Combo1()));
         const QStringList expected{"Combo1",     "Text1",      "Text2",      "Command3D1",

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Registering a font file with the toolkit for the rest of the run.
+//
+// A Windows bitmap font (.fon, or one bare FNT resource) is read here and each
+// of its strikes registered as a BDF font built in memory, each byte's glyph
+// under the character the program's 8-bit mapping gives that byte: the toolkit
+// would accept such a file as it is but then draw nothing from it. Any other
+// file the toolkit can draw (BDF, PCF, TrueType, OpenType) is registered as it
+// is. Both return the number of faces added; 0 means nothing was registered.
+int AddFontResource(const QString& path);
+int AddFontResourceData(const QByteArray& bytes);

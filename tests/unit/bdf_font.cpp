@@ -1,0 +1,156 @@
+#include <QtTest>
+
+#include "platform/bdf_font.h"
+#include "platform/eight_bit.h"
+#include "tests/support/tiny_fon.h"
+
+namespace {
+
+ByteCharacters EightBit() {
+    ByteCharacters map{};
+    for (int b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        map[std::size_t(b)] = FromEightBit(std::string_view(&byte, 1)).at(0).unicode();
+    }
+    return map;
+}
+
+// A 4-wide, 6-high font (ascent 5, descent 1) with an 'A', a '?' as its default
+// and a euro sign.
+const char* SmallBdf = R"(STARTFONT 2.1
+FONT -x-Small-Medium-R-Normal--6-60-75-75-C-40-ISO10646-1
+SIZE 6 75 75
+FONTBOUNDINGBOX 4 6 0 -1
+STARTPROPERTIES 4
+FAMILY_NAME "Small ""Test"""
+FONT_ASCENT 5
+FONT_DESCENT 1
+DEFAULT_CHAR 63
+ENDPROPERTIES
+CHARS 3
+STARTCHAR A
+ENCODING 65
+SWIDTH 666 0
+DWIDTH 4 0
+BBX 3 5 0 0
+BITMAP
+40
+A0
+E0
+A0
+A0
+ENDCHAR
+STARTCHAR question
+ENCODING 63
+DWIDTH 4 0
+BBX 2 2 1 3
+BITMAP
+C0
+40
+ENDCHAR
+STARTCHAR Euro
+ENCODING 8364
+DWIDTH 4 0
+BBX 4 3 0 -1
+BITMAP
+F0
+80
+F0
+ENDCHAR
+ENDFONT
+)";
+
+QStringList Rows(const FntStrike& s, int byte) {
+    QStringList rows;
+    const FntGlyph* g = s.glyph(byte);
+    for (int y = 0; y < s.pixHeight; ++y) {
+        QString row;
+        for (int x = 0; x < g->width; ++x)
+            row += g->pixel(x, y) ? '#' : '.';
+        rows << row;
+    }
+    return rows;
+}
+
+} // namespace
+
+class BdfFontTest : public QObject {
+    Q_OBJECT
+private slots:
+    void strikeSurvivesBdf() {
+        const FntStrike strike = TinyStrike(14, 8, "TarnVek");
+        const ByteCharacters map = EightBit();
+        const std::string bdf = StrikeToBdf(strike, map, "TarnVek");
+        QVERIFY(bdf.find("FAMILY_NAME \"TarnVek\"") != std::string::npos);
+        QVERIFY(bdf.find("PIXEL_SIZE 14\n") != std::string::npos);
+        // Byte 0x80 is the euro sign in the 8-bit mapping.
+        QVERIFY(bdf.find("ENCODING 8364\n") != std::string::npos);
+        QVERIFY(bdf.find("ENCODING 128\n") == std::string::npos);
+
+        const auto font = ReadBdf(bdf);
+        QVERIFY(font);
+        QCOMPARE(font->family, std::string("TarnVek"));
+        QCOMPARE(font->ascent + font->descent, 14);
+        StrikeOptions options;
+        options.version = strike.version;
+        const auto back = StrikeFromBdf(*font, map, options);
+        QVERIFY(back);
+        QCOMPARE(back->glyphs, strike.glyphs);
+        QCOMPARE(back->ascent, strike.ascent);
+        QCOMPARE(back->pixWidth, 8);
+    }
+
+    void glyphsPlacedInTheirCell() {
+        const auto font = ReadBdf(SmallBdf);
+        QVERIFY(font);
+        QCOMPARE(font->family, std::string("Small \"Test\""));
+        QCOMPARE(int(font->glyphs.size()), 3);
+        StrikeOptions options;
+        options.face = "TarnVek";
+        const auto s = StrikeFromBdf(*font, EightBit(), options);
+        QVERIFY(s);
+        QCOMPARE(s->face, std::string("TarnVek"));
+        QCOMPARE(s->pixHeight, 6);
+        QCOMPARE(s->ascent, 5);
+        QCOMPARE(Rows(*s, 'A'), QStringList({".#..", "#.#.", "###.", "#.#.", "#.#.", "...."}));
+        QCOMPARE(Rows(*s, 0x80), QStringList({"....", "....", "....", "####", "#...", "####"}));
+        // A character the font lacks gets its default glyph, the blank a blank.
+        QCOMPARE(Rows(*s, 'z'), QStringList({".##.", "..#.", "....", "....", "....", "...."}));
+        QCOMPARE(s->glyph(' ')->width, 4);
+        QCOMPARE(s->defaultChar, int('?'));
+        QCOMPARE(s->breakChar, int(' '));
+    }
+
+    void tallerCellAddsBlankRows() {
+        const auto font = ReadBdf(SmallBdf);
+        StrikeOptions options;
+        options.height = 9;
+        const auto s = StrikeFromBdf(*font, EightBit(), options);
+        QVERIFY(s);
+        QCOMPARE(s->pixHeight, 9);
+        QCOMPARE(s->ascent, 7);
+        QCOMPARE(s->internalLeading, 2);
+        QCOMPARE(Rows(*s, 'A'), QStringList({"....", "....", ".#..", "#.#.", "###.", "#.#.", "#.#.",
+                                             "....", "...."}));
+        options.height = 5;
+        QVERIFY(!StrikeFromBdf(*font, EightBit(), options));
+    }
+
+    void brokenBdfRefused_data() {
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray good(SmallBdf);
+        QTest::newRow("not bdf") << QByteArray("hello");
+        QTest::newRow("no end") << good.left(good.indexOf("ENDFONT"));
+        QTest::newRow("bitmap cut short")
+            << QByteArray(good).replace("A0\nA0\nENDCHAR", "A0\nENDCHAR");
+        QTest::newRow("absurd box") << QByteArray(good).replace("BBX 3 5 0 0", "BBX 3 99999 0 0");
+        QTest::newRow("bad hex") << QByteArray(good).replace("E0\n", "EZ\n");
+    }
+    void brokenBdfRefused() {
+        QFETCH(QByteArray, text);
+        QVERIFY(!ReadBdf(text.toStdString()));
+    }
+};
+
+QTEST_APPLESS_MAIN(BdfFontTest)
+#include "bdf_font.moc"

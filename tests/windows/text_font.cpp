@@ -1,0 +1,167 @@
+#include <QtTest>
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QRawFont>
+
+#include "platform/bdf_font.h"
+#include "platform/eight_bit.h"
+#include "platform/fnt_reader.h"
+#include "platform/text_font.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/tiny_fon.h"
+
+namespace {
+
+bool FamilyKnown(const QString& family) {
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
+// The string drawn in the face at the strike's height, black on white, as
+// exactly as many pixels as the glyphs cover.
+QImage Render(const QString& family, const FntStrike& strike, const QString& text) {
+    QFont font(family);
+    font.setPixelSize(strike.pixHeight);
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QImage image(strike.pixWidth * int(text.size()), strike.pixHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(0, strike.ascent), text);
+    return image;
+}
+
+// Where the image and the strike's glyphs for `bytes` differ, or empty.
+QString Difference(const QImage& image, const FntStrike& strike, const std::string& bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const FntGlyph* g = strike.glyph(static_cast<unsigned char>(bytes[i]));
+        for (int y = 0; y < strike.pixHeight; ++y) {
+            for (int x = 0; x < g->width; ++x) {
+                const bool ink = qGray(image.pixel(int(i) * strike.pixWidth + x, y)) < 128;
+                if (ink != g->pixel(x, y))
+                    return QStringLiteral("glyph %1 at %2,%3").arg(i).arg(x).arg(y);
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class TextFontTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fonRegistersAFaceThatDrawsItsGlyphs() {
+        TestProgramFolder folder;
+        const std::vector<int> heights{10, 14, 22};
+        const std::string fon = TinyFon(heights, "TarnVek", 0x200);
+        folder.write("tarnvek.fon", QByteArray::fromStdString(fon));
+        QVERIFY(!FamilyKnown("TarnVek"));
+        QCOMPARE(AddFontResource(folder.file("tarnvek.fon")), 3);
+        QVERIFY(FamilyKnown("TARNVEK"));
+
+        // The bytes as the program holds them: 0x80 and 0xE4 are the euro sign
+        // and a-umlaut in its 8-bit mapping.
+        const std::string bytes("AB\x80g\xE4 A");
+        const QString text = FromEightBit(bytes);
+        for (const FntStrike& strike : TinyStrikes(heights, "TarnVek")) {
+            QFont font("TarnVek");
+            font.setPixelSize(strike.pixHeight);
+            QCOMPARE(QFontInfo(font).family(), QStringLiteral("TarnVek"));
+            QCOMPARE(QFontInfo(font).pixelSize(), strike.pixHeight);
+            const QImage image = Render("TarnVek", strike, text);
+            const QString diff = Difference(image, strike, bytes);
+            QVERIFY2(diff.isEmpty(),
+                     qPrintable(QString("height %1: %2").arg(strike.pixHeight).arg(diff)));
+        }
+    }
+
+    void bdfIsRegisteredAsItIs() {
+        TestProgramFolder folder;
+        ByteCharacters latin1{};
+        for (int b = 0; b < 256; ++b)
+            latin1[std::size_t(b)] = char32_t(b);
+        const FntStrike strike = TinyStrike(12, 8, "PlainBdf");
+        folder.write("plain.bdf",
+                     QByteArray::fromStdString(StrikeToBdf(strike, latin1, "PlainBdf")));
+        QCOMPARE(AddFontResource(folder.file("plain.bdf")), 1);
+        QVERIFY(FamilyKnown("PlainBdf"));
+        const QString diff = Difference(Render("PlainBdf", strike, "ABg"), strike, "ABg");
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    void unusableFilesAddNothing_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const std::string fon = TinyFon({10, 12}, "Broken", 0x300);
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("text") << QByteArray("no font here\r\n");
+        QTest::newRow("truncated fon") << QByteArray::fromStdString(fon.substr(0, fon.size() - 40));
+        QTest::newRow("fon with its NE signature gone")
+            << QByteArray::fromStdString(std::string(fon).replace(0x40, 2, "XX"));
+    }
+    void unusableFilesAddNothing() {
+        QFETCH(QByteArray, bytes);
+        TestProgramFolder folder;
+        folder.write("bad.fon", bytes);
+        QCOMPARE(AddFontResource(folder.file("bad.fon")), 0);
+        QVERIFY(!FamilyKnown("Broken"));
+    }
+
+    void missingFileAddsNothing() {
+        TestProgramFolder folder;
+        QCOMPARE(AddFontResource(folder.file("tarnvek.fon")), 0);
+    }
+
+    // The font engine's own reader of .fon files, asked by glyph index since it
+    // offers no character map, agrees with ours: on real files, and on the
+    // files our writer makes.
+    void fonAgreesWithTheFontEngine_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("inkedAtLeast");
+        for (const char* file : {"sserife.fon", "coure.fon", "smallee.fon", "vgafix.fon"}) {
+            QFile f(QStringLiteral("/usr/share/wine/fonts/") + file);
+            if (f.open(QIODevice::ReadOnly))
+                QTest::newRow(file) << f.readAll() << 150;
+        }
+        QTest::newRow("written, v2") << QByteArray::fromStdString(TinyFon({12}, "T", 0x200)) << 5;
+        QTest::newRow("written, v3")
+            << QByteArray::fromStdString(TinyFon({27, 10}, "T", 0x300)) << 5;
+    }
+    void fonAgreesWithTheFontEngine() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, inkedAtLeast);
+        const auto strikes = ReadFonFile(bytes.toStdString());
+        QVERIFY(strikes);
+        const FntStrike& s = strikes->front();
+        QRawFont raw(bytes, s.pixHeight, QFont::PreferNoHinting);
+        QVERIFY(raw.isValid());
+        int inked = 0;
+        for (int byte = s.firstChar; byte <= s.lastChar; ++byte) {
+            // The engine numbers glyphs from the first byte, after its default glyph.
+            const quint32 index = quint32(byte - s.firstChar + 1);
+            const FntGlyph* g = s.glyph(byte);
+            const QPointF advance = raw.advancesForGlyphIndexes({index}).value(0);
+            QCOMPARE(qRound(advance.x()), g->width);
+            const QImage alpha = raw.alphaMapForGlyph(index, QRawFont::PixelAntialiasing);
+            int ours = 0;
+            for (int y = 0; y < s.pixHeight; ++y)
+                for (int x = 0; x < g->width; ++x)
+                    ours += g->pixel(x, y);
+            int theirs = 0;
+            for (int y = 0; y < alpha.height(); ++y)
+                for (int x = 0; x < alpha.width(); ++x)
+                    theirs += qAlpha(alpha.pixel(x, y)) > 127 || qGray(alpha.pixel(x, y)) > 127;
+            inked += ours > 0;
+            QVERIFY2(ours == theirs,
+                     qPrintable(QString("byte %1: %2 against %3").arg(byte).arg(ours).arg(theirs)));
+        }
+        QVERIFY(inked >= inkedAtLeast);
+    }
+};
+
+QTEST_MAIN(TextFontTest)
+#include "text_font.moc"

@@ -1,0 +1,108 @@
+// make_fon: builds a .fon file (an NE container with one FNT strike per input)
+// from BDF bitmap fonts, each byte 0x20..0xFF taking the glyph of the
+// character the program's 8-bit mapping gives it.
+//
+//   make_fon --face NAME --out FILE [--copyright TEXT] [--version 2|3]
+//            FONT.bdf[:HEIGHT] ...
+//
+// HEIGHT, when given, is the strike's cell height in pixels; blank rows are
+// added above and below the font's own cell to reach it.
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/bdf_font.h"
+#include "platform/eight_bit.h"
+#include "platform/fon_writer.h"
+
+namespace {
+
+ByteCharacters EightBitCharacters() {
+    ByteCharacters map{};
+    for (int b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        map[static_cast<std::size_t>(b)] =
+            FromEightBit(std::string_view(&byte, 1)).at(0).unicode();
+    }
+    return map;
+}
+
+int Usage() {
+    std::cerr << "usage: make_fon --face NAME --out FILE [--copyright TEXT] [--version 2|3] "
+                 "FONT.bdf[:HEIGHT] ...\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string face, out, copyright;
+    int version = 0x200;
+    std::vector<std::string> inputs;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--face" && hasValue)
+            face = argv[++i];
+        else if (arg == "--out" && hasValue)
+            out = argv[++i];
+        else if (arg == "--copyright" && hasValue)
+            copyright = argv[++i];
+        else if (arg == "--version" && hasValue)
+            version = std::string(argv[++i]) == "3" ? 0x300 : 0x200;
+        else if (!arg.empty() && arg[0] != '-')
+            inputs.push_back(arg);
+        else
+            return Usage();
+    }
+    if (face.empty() || out.empty() || inputs.empty())
+        return Usage();
+
+    const ByteCharacters characters = EightBitCharacters();
+    std::vector<FntStrike> strikes;
+    for (const std::string& input : inputs) {
+        std::string path = input;
+        StrikeOptions options;
+        options.face = face;
+        options.copyright = copyright;
+        options.version = version;
+        const std::size_t colon = input.rfind(':');
+        if (colon != std::string::npos) {
+            path = input.substr(0, colon);
+            options.height = std::atoi(input.c_str() + colon + 1);
+        }
+        std::ifstream file(path, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        const auto font = ReadBdf(text.str());
+        if (!file || !font) {
+            std::cerr << "make_fon: " << path << " is no BDF font\n";
+            return 1;
+        }
+        const auto strike = StrikeFromBdf(*font, characters, options);
+        if (!strike) {
+            std::cerr << "make_fon: " << path << " does not fit a strike of that height\n";
+            return 1;
+        }
+        strikes.push_back(*strike);
+    }
+
+    std::string module = face;
+    for (char& c : module)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string bytes = WriteFonFile(strikes, module);
+    std::ofstream file(out, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!file) {
+        std::cerr << "make_fon: cannot write " << out << "\n";
+        return 1;
+    }
+    for (const FntStrike& s : strikes)
+        std::cout << s.face << " " << s.pixHeight << " px, " << s.points << " pt, "
+                  << s.pixWidth << " wide\n";
+    return 0;
+}
