@@ -1,0 +1,3 @@
+Best regards,
+$1stname
+$mycall @ $bbs

@@ -1,0 +1,49 @@
+#include "platform/fonts.h"
+
+#include <QFontDatabase>
+#include <QHash>
+
+namespace {
+
+QString FirstKnown(std::initializer_list<const char*> candidates, QFont::StyleHint hint) {
+    for (const char* name : candidates)
+        if (FaceKnown(QString::fromLatin1(name)))
+            return QString::fromLatin1(name);
+    QFont font;
+    font.setStyleHint(hint);
+    return font.defaultFamily();
+}
+
+} // namespace
+
+bool FaceKnown(const QString& family) {
+    const QStringList families = QFontDatabase::families();
+    for (const QString& known : families)
+        if (known.compare(family, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString DesignFace(const QString& face) {
+    static QHash<QString, QString> chosen;
+    const QString key = face.toLower();
+    auto it = chosen.constFind(key);
+    if (it != chosen.constEnd())
+        return *it;
+    QString result = face;
+    if (key == QLatin1String("ms sans serif"))
+        result = FirstKnown({"MS Sans Serif", "Liberation Sans", "DejaVu Sans", "Nimbus Sans"},
+                            QFont::SansSerif);
+    else if (key == QLatin1String("terminal"))
+        result = FirstKnown({"Terminal", "DejaVu Sans Mono", "Liberation Mono", "Noto Mono"},
+                            QFont::TypeWriter);
+    chosen.insert(key, result);
+    return result;
+}
+
+QFont DesignFont(const QString& face, double points, bool bold) {
+    QFont font(DesignFace(face));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}

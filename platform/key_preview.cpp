@@ -1,0 +1,98 @@
+#include "platform/key_preview.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/eight_bit.h"
+
+int KeyAscii(const QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return -1; // moves the focus; never a typed character here
+    default:
+        break;
+    }
+    const QString text = event->text();
+    if (text.isEmpty())
+        return -1;
+    return static_cast<unsigned char>(ToEightBitChar(text.at(0)));
+}
+
+namespace {
+
+// Watches the whole application, because a key goes to whichever control has
+// the focus; only the first delivery of each key counts (Qt hands an ignored
+// key on to the parents, and those deliveries pass here as well).
+class KeyPreviewFilter : public QObject {
+public:
+    KeyPreviewFilter(QWidget* window, std::function<void(int)> onKey)
+        : QObject(window), window_(window), onKey_(std::move(onKey)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->window() != window_)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        // The same event reaching a parent of its last receiver is Qt handing
+        // it on; a key event at the same address elsewhere is a new key.
+        if (key == last_ && lastReceiver_ && lastReceiver_ != widget &&
+            widget->isAncestorOf(lastReceiver_))
+            return false;
+        last_ = key;
+        lastReceiver_ = widget;
+        const int ascii = KeyAscii(key);
+        if (ascii >= 0 && window_)
+            onKey_(ascii);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    std::function<void(int)> onKey_;
+    const QKeyEvent* last_ = nullptr;
+    QPointer<QWidget> lastReceiver_;
+};
+
+class ControlKeyFilter : public QObject {
+public:
+    ControlKeyFilter(QWidget* control, std::function<bool(int)> onKey)
+        : QObject(control), onKey_(std::move(onKey)) {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int ascii = KeyAscii(static_cast<QKeyEvent*>(event));
+        return ascii >= 0 && onKey_(ascii);
+    }
+
+private:
+    std::function<bool(int)> onKey_;
+};
+
+} // namespace
+
+void InstallKeyPreview(QWidget* window, std::function<void(int keyAscii)> onKey) {
+    new KeyPreviewFilter(window, std::move(onKey));
+}
+
+void InstallControlKeyPress(QWidget* control, std::function<bool(int keyAscii)> onKey) {
+    new ControlKeyFilter(control, std::move(onKey));
+}

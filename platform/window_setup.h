@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+// Twips (1/1440 inch) per screen pixel: 15 at 96 pixels per inch.
+double TwipsPerPixel();
+// A length in twips as pixels at the screen's twips per pixel.
+int Twips(int twips);
+
+// Centres the window on its screen without changing its size.
+void CentreOnScreen(QWidget* window);
+
+// A fixed frame with a title bar; `minimise` adds the minimise button. There is
+// never a maximise button.
+void SetFixedFrame(QWidget* window, bool minimise);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "app/program_state.h"
+#include "composer/frm_main.h"
+#include "tests/support/program_folder.h"
+
+// The main window started as the program starts it, in its own program folder.
+// Files may be put into the folder before start().
+struct MainWindowFixture {
+    TestProgramFolder folder;
+    ProgramState state;
+    std::unique_ptr<FrmMain> window;
+
+    // Runs the start-up sequence and shows the window.
+    FrmMain& start();
+};

@@ -1,0 +1,232 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+#include "platform/file_list_box.h"
+#include "platform/msgbox.h"
+#include "platform/sscommand.h"
+#include "tests/support/main_window.h"
+#include "tests/support/msgbox_script.h"
+
+namespace {
+const QColor kRed(0xFF, 0x00, 0x00);
+const QColor kBlue(0x00, 0x00, 0xFF);
+
+template <typename T> T* Find(QWidget& window, const char* name) {
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    if (!child)
+        qFatal("no control %s", name);
+    return child;
+}
+} // namespace
+
+class FrmMainTest : public QObject {
+    Q_OBJECT
+private slots:
+    void captionFrameAndClientArea() {
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        QCOMPARE(w.windowTitle(), QStringLiteral("BRAMTOve - Script Message Writer For Tarnvek."));
+        QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QCOMPARE(w.centralWidget()->size(), QSize(569, 422));
+        QVERIFY(!w.menuBar()->isNativeMenuBar());
+        QVERIFY(!w.windowIcon().isNull());
+    }
+
+    void centredOnScreen() {
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        const QRect screen = w.screen()->geometry();
+        // The frame is only known once the window is shown, so allow for it.
+        QVERIFY(qAbs(w.geometry().center().x() - screen.center().x()) <= 3);
+        QVERIFY(qAbs(w.geometry().center().y() - screen.center().y()) <= 3);
+    }
+
+    void menuItemsAndAccessKeys() {
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        const QList<QAction*> items = w.menuBar()->actions();
+        const QStringList names{"exitmnu",   "aboutmnu", "callsmnu", "pastemnu",
+                                "paste2mnu", "pfrommnu", "wizmnu"};
+        const QStringList captions{"E&xit",  "A&bout",      "Add/Remove &Call", "Paste/&Quote ",
+                                   "&Paste", "Paste &From", "Script Wi&zard"};
+        const QString keys = QStringLiteral("XBCQPFZ");
+        QCOMPARE(items.size(), 7);
+        for (int i = 0; i < 7; ++i) {
+            QCOMPARE(items[i]->objectName(), names[i]);
+            QCOMPARE(items[i]->text(), captions[i]);
+            QVERIFY(!items[i]->menu());
+            QVERIFY(items[i]->isEnabled());
+            QCOMPARE(QKeySequence::mnemonic(items[i]->text()),
+                     QKeySequence(Qt::ALT | Qt::Key(keys[i].unicode())));
+        }
+    }
+
+    void controlsCaptionsAndColours() {
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        struct Button {
+            const char* name;
+            const char* caption;
+            QColor colour;
+        };
+        const Button buttons[] = {
+            {"Command3D1", "&Save Message", kBlue},  {"Command3D2", "&Add Sig File", kBlue},
+            {"Command3D9", "&Edit A Message", kRed}, {"Command3D10", "&Delete A Message", kRed},
+            {"Command3D3", "8 Point Text", kBlue},   {"Command3D4", "9 Point Text", kBlue},
+            {"Command3D5", "11 Point Text", kBlue},  {"Command3D6", "12 Point Text", kBlue},
+            {"Command3D7", "17 Point Text", kBlue},  {"Command3D8", "20 Point Text", kBlue},
+        };
+        for (const Button& b : buttons) {
+            auto* button = Find<SSCommand>(w, b.name);
+            QCOMPARE(button->text(), QString::fromLatin1(b.caption));
+            QCOMPARE(button->foreColor(), b.colour);
+            QVERIFY(button->isVisible());
+            // Every caption fits its button.
+            const int advance =
+                button->fontMetrics().horizontalAdvance(QString(b.caption).remove('&'));
+            QVERIFY2(advance <= button->width() - 4, b.name);
+        }
+        struct Label {
+            const char* name;
+            const char* caption;
+            Qt::Alignment align;
+        };
+        const Label labels[] = {{"Label1", "Enter Message Subject:", Qt::AlignLeft},
+                                {"Label2", "Message Text", Qt::AlignHCenter},
+                                {"Label3", "Message Name Will Be:", Qt::AlignRight},
+                                {"Label4", "Select Call:", Qt::AlignHCenter}};
+        for (const Label& l : labels) {
+            auto* label = Find<QLabel>(w, l.name);
+            QCOMPARE(label->text(), QString::fromLatin1(l.caption));
+            QCOMPARE(label->palette().color(QPalette::WindowText), kRed);
+            QVERIFY(label->alignment() & l.align);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <=
+                         label->contentsRect().width(),
+                     l.name);
+        }
+        QVERIFY(w.Label5()->text().isEmpty());
+        QVERIFY(w.Label5()->frameShape() == QFrame::Box);
+        QCOMPARE(w.Label5()->palette().color(QPalette::Window),
+                 w.Text1()->palette().color(QPalette::Base));
+        QVERIFY(w.Combo1()->isEditable());
+        QCOMPARE(w.Text1()->maxLength(), 35);
+        QCOMPARE(w.Text2()->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(w.Text2()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(w.Text2()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+
+    void fileListNeverShown() {
+        MainWindowFixture f;
+        f.folder.write("TEXT/Q0ABC.MES", "x\r\n");
+        FrmMain& w = f.start();
+        QVERIFY(!w.File1()->isVisible());
+        QCOMPARE(w.File1()->pattern(), QStringLiteral("*.MES"));
+        w.File1()->setPath(f.folder.path());
+        w.File1()->refresh();
+        QVERIFY(!w.File1()->isVisible());
+    }
+
+    void focusAndTabOrder() {
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Combo1()));
+        const QStringList expected{"Combo1",     "Text1",      "Text2",      "Command3D1",
+                                   "Command3D2", "Command3D3", "Command3D4", "Command3D5",
+                                   "Command3D6", "Command3D7", "Command3D8", "Command3D9",
+                                   "Command3D10"};
+        QStringList seen;
+        for (int i = 0; i < expected.size(); ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            // The editable combo's line edit stands for the combo.
+            while (focus && focus->objectName().isEmpty())
+                focus = focus->parentWidget();
+            seen << (focus ? focus->objectName() : QString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(seen, expected);
+    }
+
+    void exitQuestion_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("closed");
+        for (const char* path : {"esc", "exit", "close"}) {
+            const QString p = QString::fromLatin1(path);
+            const QString none;
+            const QByteArray row(path);
+            QTest::newRow(row + " empty") << p << none << none << int(MbYes) << false << true;
+            QTest::newRow(row + " subject only")
+                << p << QStringLiteral("Hi") << none << int(MbYes) << false << true;
+            QTest::newRow(row + " text yes") << p << QStringLiteral("Hi") << QStringLiteral("Hello")
+                                             << int(MbYes) << true << true;
+            QTest::newRow(row + " text no")
+                << p << none << QStringLiteral("Hello") << int(MbNo) << true << false;
+        }
+    }
+    void exitQuestion() {
+        QFETCH(QString, path);
+        QFETCH(QString, subject);
+        QFETCH(QString, text);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, closed);
+        MsgBoxScript boxes;
+        boxes.answer({answer});
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        w.Text1()->setText(subject);
+        w.Text2()->setPlainText(text);
+        w.Text2()->setFocus();
+        if (path == "esc")
+            QTest::keyClick(w.Text2(), Qt::Key_Escape);
+        else if (path == "exit")
+            w.findChild<QAction*>("exitmnu")->trigger();
+        else
+            w.close();
+        QCOMPARE(boxes.asked().size(), asked ? 1 : 0);
+        if (asked) {
+            QCOMPARE(boxes.asked()[0].text, QStringLiteral("Have You Saved Your Message?"));
+            QCOMPARE(boxes.asked()[0].title, QStringLiteral("SAVE MESSAGE WARNING"));
+            QCOMPARE(boxes.asked()[0].type, 36);
+        }
+        QCOMPARE(w.isVisible(), !closed);
+        // After No everything typed stays as it was.
+        QCOMPARE(w.Text1()->text(), subject);
+        QCOMPARE(w.Text2()->toPlainText(), text);
+    }
+
+    void escAnywhereInTheWindow() {
+        MsgBoxScript boxes;
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        QTest::keyClick(w.Combo1(), Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
+        QVERIFY(boxes.asked().isEmpty());
+    }
+
+    void otherWindowsCloseWithTheMainWindow() {
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        auto* other = new QWidget(&w, Qt::Window);
+        other->show();
+        QVERIFY(other->isVisible());
+        w.close();
+        QVERIFY(!other->isVisible());
+    }
+};
+
+QTEST_MAIN(FrmMainTest)
+#include "frm_main.moc"
