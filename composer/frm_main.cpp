@@ -39,6 +39,7 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent)
     connect(ui_->Command3D9, &QPushButton::clicked, this, &FrmMain::Command3D9_Click);
     connect(ui_->Command3D10, &QPushButton::clicked, this, &FrmMain::Command3D10_Click);
     InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
+    SetUpComposing();
 }
 
 FrmMain::~FrmMain() = default;
@@ -90,8 +91,6 @@ void FrmMain::BringToFront() {
 }
 
 void FrmMain::RegisterTextFont() {}
-
-void FrmMain::FillCallBox() {}
 
 void FrmMain::ApplyStoredTextSize() {}
 

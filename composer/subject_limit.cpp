@@ -3,8 +3,7 @@
 #include <algorithm>
 
 LimitedEdit LimitEdit(std::u16string_view before, std::u16string_view after, std::size_t limit) {
-    const std::size_t allowed = std::max(limit, before.size());
-    if (after.size() <= allowed)
+    if (after.size() <= limit)
         return {std::u16string(after), 0, false};
 
     // The edit replaced before[prefix, before.size() - suffix) with the middle of `after`.
@@ -17,10 +16,16 @@ LimitedEdit LimitEdit(std::u16string_view before, std::u16string_view after, std
            before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
         ++suffix;
 
-    // allowed >= before.size() >= prefix + suffix, and the text is over `allowed`.
-    std::size_t take = allowed - prefix - suffix;
+    const std::size_t remaining = prefix + suffix;
+    const std::size_t inserted = after.size() - remaining;
+    std::size_t take = remaining < limit ? limit - remaining : 0;
+    if (take >= inserted)
+        return {std::u16string(after), 0, false};
     if (take > 0 && after[prefix + take - 1] >= 0xD800 && after[prefix + take - 1] <= 0xDBFF)
         --take;
+    // Nothing fits: the edit is refused as a whole, a replaced selection included.
+    if (take == 0)
+        return {std::u16string(before), prefix, true};
 
     LimitedEdit out;
     out.text.append(after.substr(0, prefix + take));

@@ -27,8 +27,13 @@ private slots:
                                                      << "aWXYZe" << 5 << "aWXYe" << 4;
         QTest::newRow("program text kept, shrinking") << "abcdefg"
                                                       << "abcdef" << 5 << "abcdef" << -1;
-        QTest::newRow("program text kept, same length") << "abcdefg"
-                                                        << "abXdefg" << 5 << "abXdefg" << -1;
+        QTest::newRow("program text, typing over a selection refused")
+            << "abcdefg"
+            << "abXdefg" << 5 << "abcdefg" << 2;
+        QTest::newRow("program text, deleting a selection") << "abcdefg"
+                                                            << "abfg" << 5 << "abfg" << -1;
+        QTest::newRow("program text shortened, still no growth") << "abcdef"
+                                                                 << "abcdefX" << 5 << "abcdef" << 6;
         QTest::newRow("program text, no growth") << "abcdefg"
                                                  << "abcdefgh" << 5 << "abcdefg" << 7;
         QTest::newRow("pair kept whole")
