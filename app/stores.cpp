@@ -17,7 +17,10 @@ QString FileInProgramFolder(const ProgramState& state, const char* name) {
 void ReadSettings(ProgramState& state) {
     const auto bytes = ReadFileBytes(FileInProgramFolder(state, "bramtove.ini"));
     state.FontSizeSetting = bytes ? FontSizeFromSettings(*bytes) : std::string(DefaultFontSize);
-    WriteSettings(state);
+    // A file that already holds exactly the seven lines is left as it is: the
+    // result is the same, without a write to disk at every start.
+    if (!bytes || *bytes != SettingsFileBytes(state.FontSizeSetting))
+        WriteSettings(state);
 }
 
 void WriteSettings(const ProgramState& state) {

@@ -15,7 +15,7 @@ bool LessIgnoringCase(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) < 0;
 }
 
-// Remembers the edit field across one insertion and puts it back afterwards.
+// Keeps the list in order, and the edit field as it was, across every insertion.
 class SortedComboKeeper : public QObject {
 public:
     SortedComboKeeper(QComboBox* box, QStandardItemModel* model)
@@ -35,31 +35,35 @@ private:
         indexBefore_ = box_->currentIndex();
     }
 
-    QString Key(int row) const {
-        return model_->item(row, box_->modelColumn())->data(SortKeyRole).toString();
-    }
+    QString Text(int row) const { return model_->item(row, box_->modelColumn())->text(); }
 
     void Inserted(int first, int last) {
-        {
-            // The key is for sorting only; no view needs to hear of it.
-            const QSignalBlocker quiet(model_);
-            for (int row = first; row <= last; ++row) {
-                QStandardItem* item = model_->item(row, box_->modelColumn());
-                item->setData(item->text().toCaseFolded(), SortKeyRole);
-            }
-        }
+        // Items added in one step come sorted (AddSortedItems), so the order is
+        // only checked here, and the list sorted only when an item is out of place.
         const int from = std::max(first - 1, 0);
         const int to = std::min(last + 1, model_->rowCount() - 1);
         bool inOrder = true;
         for (int row = from; row < to && inOrder; ++row)
-            inOrder = Key(row).compare(Key(row + 1)) <= 0;
+            inOrder = !LessIgnoringCase(Text(row + 1), Text(row));
         if (!inOrder)
-            model_->sort(box_->modelColumn());
+            SortAll();
         // Qt selects the first item added to an empty list; the typed text stays.
         if (indexBefore_ < 0 && box_->currentIndex() >= 0) {
             box_->setCurrentIndex(-1);
             box_->setEditText(textBefore_);
         }
+    }
+
+    void SortAll() {
+        {
+            // The key is for sorting only; no view needs to hear of it.
+            const QSignalBlocker quiet(model_);
+            for (int row = 0; row < model_->rowCount(); ++row) {
+                QStandardItem* item = model_->item(row, box_->modelColumn());
+                item->setData(item->text().toCaseFolded(), SortKeyRole);
+            }
+        }
+        model_->sort(box_->modelColumn());
     }
 
     QComboBox* box_;

@@ -44,6 +44,20 @@ private slots:
         QCOMPARE(folder.read("bramtove.ini"), Settings(size));
     }
 
+    void settingsFileAlreadyRightIsNotWrittenAgain() {
+        TestProgramFolder folder;
+        folder.write("bramtove.ini", Settings("12"));
+        QFile file(folder.file("bramtove.ini"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QDateTime old = QDateTime::currentDateTime().addDays(-2);
+        QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+        file.close();
+        ProgramState state = StateIn(folder);
+        ReadSettings(state);
+        QCOMPARE(QFileInfo(folder.file("bramtove.ini")).lastModified(), old);
+        QCOMPARE(folder.read("bramtove.ini"), Settings("12"));
+    }
+
     void settingsFileFoundIgnoringCase() {
         TestProgramFolder folder;
         folder.write("BRAMTOVE.INI", "FONTSIZE=12\r\n***EOF\r\n");
