@@ -38,8 +38,8 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent)
     connect(ui_->Command3D2, &QPushButton::clicked, this, &FrmMain::Command3D2_Click);
     connect(ui_->Command3D9, &QPushButton::clicked, this, &FrmMain::Command3D9_Click);
     connect(ui_->Command3D10, &QPushButton::clicked, this, &FrmMain::Command3D10_Click);
-    InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
     SetUpComposing();
+    InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
 }
 
 FrmMain::~FrmMain() = default;
