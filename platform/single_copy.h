@@ -3,11 +3,12 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 
 // Only one copy of the program runs for a user. The first copy listens on a
-// local socket that only this user can reach; a later start asks it to come
-// to the front and then ends without touching anything.
+// local socket in the user's runtime folder that only this user can reach; a
+// later start asks it to come to the front and then ends without touching
+// anything. The running copy understands that one request and nothing else.
 class SingleCopy : public QObject {
     Q_OBJECT
 public:
@@ -15,6 +16,8 @@ public:
     explicit SingleCopy(const QString& name = QStringLiteral("bramtove"),
                         QObject* parent = nullptr);
     ~SingleCopy() override;
+    SingleCopy(const SingleCopy&) = delete;
+    SingleCopy& operator=(const SingleCopy&) = delete;
 
     // True when another copy answered and was asked to come to the front.
     bool HandOverToRunningCopy();
@@ -27,7 +30,8 @@ signals:
     void restoreRequested();
 
 private:
-    void ReadRequest();
+    void AcceptRequest();
     QString path_;
-    QLocalServer* server_ = nullptr;
+    int listenFd_ = -1;
+    QSocketNotifier* notifier_ = nullptr;
 };

@@ -1,5 +1,10 @@
 #include <QtTest>
 
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QLocalSocket>
@@ -137,9 +142,15 @@ private slots:
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
         SingleCopy probe;
         {
-            // A socket file that no one listens on, as a crash leaves it.
-            QFile stale(probe.socketPath());
-            QVERIFY(stale.open(QIODevice::WriteOnly));
+            // A socket bound and then abandoned, as a crash leaves it.
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const QByteArray path = QFile::encodeName(probe.socketPath());
+            std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+            QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            ::close(fd);
+            QVERIFY(QFileInfo::exists(probe.socketPath()));
         }
         SingleCopy single;
         QVERIFY(!single.HandOverToRunningCopy());
