@@ -1,12 +1,55 @@
 #include "app/stores.h"
 
-// Stand-ins until the file formats land; each keeps its fallback.
+#include <algorithm>
+#include <vector>
+
+#include "app/call_list_file.h"
+#include "app/personal_details_file.h"
+#include "app/settings_file.h"
+#include "platform/text_file.h"
+
+namespace {
+QString FileInProgramFolder(const ProgramState& state, const char* name) {
+    return ResolveName(state.ProgramFolder, QString::fromLatin1(name));
+}
+} // namespace
+
 void ReadSettings(ProgramState& state) {
-    state.FontSizeSetting = "9";
+    const auto bytes = ReadFileBytes(FileInProgramFolder(state, "bramtove.ini"));
+    state.FontSizeSetting = bytes ? FontSizeFromSettings(*bytes) : std::string(DefaultFontSize);
+    // A file that already holds exactly the seven lines is left as it is: the
+    // result is the same, without a write to disk at every start.
+    if (!bytes || *bytes != SettingsFileBytes(state.FontSizeSetting))
+        WriteSettings(state);
 }
-void WriteSettings(const ProgramState&) {}
+
+void WriteSettings(const ProgramState& state) {
+    // A failed write keeps the old file; the size still applies to this run.
+    WriteFileAtomic(FileInProgramFolder(state, "bramtove.ini"),
+                    SettingsFileBytes(state.FontSizeSetting));
+}
+
 void LoadCallList(ProgramState& state) {
-    state.CallCount = 0;
+    const auto bytes = ReadFileBytes(FileInProgramFolder(state, "bramtove.dat"));
+    CallListContents contents =
+        bytes ? CallListFromFile(*bytes, CallListSlots) : CallListContents{};
+    for (auto& slot : state.CallList)
+        slot.clear();
+    for (std::size_t i = 0; i < contents.entries.size(); ++i)
+        state.CallList[i + 1] = std::move(contents.entries[i]);
+    state.CallCount = static_cast<int>(contents.entries.size());
+    state.CallListOverflow = std::move(contents.overflow);
 }
-void SaveCallList(const ProgramState&) {}
-void ReadPersonalDetails(ProgramState&) {}
+
+void SaveCallList(const ProgramState& state) {
+    const int count = std::clamp(state.CallCount, 0, CallListSlots);
+    const std::vector<std::string> entries(state.CallList.begin() + 1,
+                                           state.CallList.begin() + 1 + count);
+    WriteFileAtomic(FileInProgramFolder(state, "bramtove.dat"),
+                    CallListFileBytes(entries, state.CallListOverflow));
+}
+
+void ReadPersonalDetails(ProgramState& state) {
+    const auto bytes = ReadFileBytes(FileInProgramFolder(state, "personal.txt"));
+    state.PersonalDetails = bytes ? PersonalDetailsFromFile(*bytes) : PersonalDetailsRecord{};
+}

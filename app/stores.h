@@ -5,7 +5,8 @@
 // The shared operations that move the shared values to and from their files
 // in ProgramFolder. None of them reports a failure: each has its fallback.
 
-// Reads bramtove.ini into FontSizeSetting and always leaves the file rewritten.
+// Reads bramtove.ini into FontSizeSetting and always leaves the file holding the
+// seven lines for that size (rewritten unless it holds exactly those already).
 void ReadSettings(ProgramState& state);
 // Replaces bramtove.ini with the seven lines for the current FontSizeSetting.
 void WriteSettings(const ProgramState& state);

@@ -39,6 +39,7 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent)
     connect(ui_->Command3D2, &QPushButton::clicked, this, &FrmMain::Command3D2_Click);
     connect(ui_->Command3D9, &QPushButton::clicked, this, &FrmMain::Command3D9_Click);
     connect(ui_->Command3D10, &QPushButton::clicked, this, &FrmMain::Command3D10_Click);
+    SetUpComposing();
     InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
     ConnectTextSize();
 }
@@ -91,7 +92,6 @@ void FrmMain::BringToFront() {
     activateWindow();
 }
 
-void FrmMain::FillCallBox() {}
 
 void FrmMain::Form_KeyPress(int keyAscii) {
     if (keyAscii == 27)

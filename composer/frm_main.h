@@ -48,6 +48,9 @@ public:
     // Forgets the line being typed; for whenever the program empties or
     // replaces the whole message text.
     void ResetLineBuffer();
+    // The message text as the file takes it: lines separated by LF, a
+    // non-breaking space kept as it is (the toolkit's plain text turns it into a blank).
+    QString MessageText() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,6 +70,16 @@ private:
     void Command3D2_Click();
     void Command3D9_Click();
     void Command3D10_Click();
+
+    // Composing and saving a message (frm_main_compose.cpp).
+    void SetUpComposing();
+    void Combo1_Click();
+    void Combo1_LostFocus();
+    bool Text1_KeyPress(int keyAscii);
+    void Text1_Edited();
+    void Command3D1_Click();
+    void EmptyComposition();
+    bool WriteMessageFile(const QString& messageName);
 
     // Start-up steps that read the stored data and apply the text size.
     void RegisterTextFont();
@@ -90,4 +103,6 @@ private:
     // Set once the operator has agreed to leave, so closing asks no second time.
     bool exitAgreed_ = false;
     LineBuffer lineBuffer_;
+    // The subject as it stood before the operator's latest edit.
+    QString subjectBefore_;
 };

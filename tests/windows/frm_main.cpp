@@ -132,7 +132,6 @@ private slots:
         QCOMPARE(w.Label5()->palette().color(QPalette::Window),
                  w.Text1()->palette().color(QPalette::Base));
         QVERIFY(w.Combo1()->isEditable());
-        QCOMPARE(w.Text1()->maxLength(), 35);
         QCOMPARE(w.Text2()->lineWrapMode(), QPlainTextEdit::NoWrap);
         QCOMPARE(w.Text2()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(w.Text2()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);

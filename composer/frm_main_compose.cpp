@@ -1,0 +1,179 @@
+// The main window's handlers for composing and saving a message.
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "composer/frm_main.h"
+#include "composer/message_file.h"
+#include "composer/subject_limit.h"
+#include "platform/eight_bit.h"
+#include "platform/file_list_box.h"
+#include "platform/file_names.h"
+#include "platform/focus_events.h"
+#include "platform/key_preview.h"
+#include "platform/msgbox.h"
+#include "platform/sorted_combo.h"
+#include "platform/text_file.h"
+#include "ui_FRMMAIN.h"
+
+namespace {
+// Upper case one character for one, as the message name needs it; a character
+// with no 8-bit form stays as it is (and the name is then refused on saving).
+QString UpperCaseCallSign(const QString& text) {
+    QString out = text;
+    for (QChar& c : out) {
+        const char byte = ToEightBitChar(c);
+        if (byte != '?' || c == QLatin1Char('?'))
+            c = FromEightBit(std::string(1, UpperCaseChar(byte))).at(0);
+    }
+    return out;
+}
+
+QString MessageNameFor(const QString& callSign) {
+    return UpperCaseCallSign(callSign) + QStringLiteral(".MES");
+}
+
+// The call sign a message name was made from.
+QString CallSignOf(const QString& messageName) {
+    const QString ending = QStringLiteral(".MES");
+    return messageName.endsWith(ending, Qt::CaseInsensitive) ? messageName.chopped(ending.size())
+                                                             : messageName;
+}
+
+const QString SaveTitle = QStringLiteral("SAVE MESSAGE");
+} // namespace
+
+void FrmMain::SetUpComposing() {
+    MakeSortedComboBox(ui_->Combo1);
+    connect(ui_->Combo1, &QComboBox::activated, this, &FrmMain::Combo1_Click);
+    InstallLostFocus(ui_->Combo1, [this] { Combo1_LostFocus(); });
+
+    // Text the program puts into the subject is kept whole, so the limit of 35
+    // is applied to the operator's edits only (Text1_Edited), not by the box.
+    ui_->Text1->setMaxLength(32767);
+    connect(ui_->Text1, &QLineEdit::textEdited, this, &FrmMain::Text1_Edited);
+    connect(ui_->Text1, &QLineEdit::textChanged, this,
+            [this] { subjectBefore_ = ui_->Text1->text(); });
+    InstallControlKeyPress(ui_->Text1, [this](int keyAscii) { return Text1_KeyPress(keyAscii); });
+
+    connect(ui_->Command3D1, &QPushButton::clicked, this, &FrmMain::Command3D1_Click);
+}
+
+QString FrmMain::MessageText() const {
+    QString text = ui_->Text2->document()->toRawText();
+    text.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+    text.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
+    return text;
+}
+
+void FrmMain::FillCallBox() {
+    QStringList calls;
+    calls.reserve(state_.CallCount);
+    for (int slot = 1; slot <= state_.CallCount; ++slot)
+        calls.append(FromEightBit(state_.CallList[slot]));
+    AddSortedItems(ui_->Combo1, std::move(calls));
+}
+
+void FrmMain::Combo1_Click() {
+    const QString callSign = ui_->Combo1->currentText();
+    // The folder is read afresh each time: the terminal sends and deletes messages.
+    std::vector<std::string> names;
+    for (const QString& name : ListFileNames(ui_->File1->path()))
+        names.push_back(ToEightBit(name));
+    if (HasWaitingMessage(names, ToEightBit(callSign))) {
+        MsgBox(QStringLiteral("There Is Already A Message For ") + callSign +
+                   QStringLiteral(" Waiting To Go.\n\nUse The EDIT A MESSAGE Button If You Wish "
+                                  "To Edit This Message."),
+               MbStop, QStringLiteral("WARNING"));
+        EmptyComposition();
+        ui_->Combo1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    ui_->Label5->setText(MessageNameFor(callSign));
+    ui_->Text1->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmMain::Combo1_LostFocus() {
+    const QString callSign = UpperCaseCallSign(ui_->Combo1->currentText());
+    if (callSign != ui_->Combo1->currentText())
+        ui_->Combo1->setEditText(callSign);
+    ui_->Label5->setText(callSign.isEmpty() ? QString() : callSign + QStringLiteral(".MES"));
+}
+
+bool FrmMain::Text1_KeyPress(int keyAscii) {
+    if (keyAscii != 13)
+        return false;
+    ui_->Text2->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void FrmMain::Text1_Edited() {
+    const LimitedEdit edit = LimitEdit(subjectBefore_.toStdU16String(),
+                                       ui_->Text1->text().toStdU16String(), SubjectLimit);
+    if (edit.changed) {
+        ui_->Text1->setText(QString::fromStdU16String(edit.text));
+        ui_->Text1->setCursorPosition(static_cast<int>(edit.cursor));
+    }
+    subjectBefore_ = ui_->Text1->text();
+}
+
+void FrmMain::Command3D1_Click() {
+    const QString messageName = ui_->Label5->text();
+    if (messageName.isEmpty()) {
+        ui_->Combo1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (ui_->Text1->text().isEmpty()) {
+        ui_->Text1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!IsSavableMessageName(ToEightBit(messageName))) {
+        // The name comes from typing, so it must stay one file inside TEXT.
+        MsgBox(QStringLiteral("The Message Has Not Been Saved.\n\nThe Call Sign ") +
+                   CallSignOf(messageName) +
+                   QStringLiteral(" Cannot Be A File Name: It May Not Hold / \\ : * ? \" < > | "
+                                  "Or A Control Character, Nor Be . Or .."),
+               MbStop, SaveTitle);
+        ui_->Combo1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (MsgBox(QStringLiteral("Are You Sure?"), MbQuestion, SaveTitle) != MbYes)
+        return;
+    if (!WriteMessageFile(messageName))
+        return;
+    EmptyComposition();
+    ui_->Text1->setFocus(Qt::OtherFocusReason);
+}
+
+bool FrmMain::WriteMessageFile(const QString& messageName) {
+    const QString folder = ResolveName(state_.ProgramFolder, QStringLiteral("TEXT"));
+    QString why;
+    if (!QFileInfo(folder).isDir()) {
+        why = QStringLiteral("The Folder ") + QDir::toNativeSeparators(folder) +
+              QStringLiteral(" Does Not Exist.");
+    } else {
+        const std::string bytes =
+            MessageFileBytes(ToEightBit(ui_->Text1->text()), ToEightBit(MessageText()));
+        const WriteResult written = WriteFileAtomic(ResolveName(folder, messageName), bytes);
+        if (written.ok)
+            return true;
+        why = written.error;
+    }
+    // Nothing is emptied: the operator can mend the cause and save again.
+    MsgBox(QStringLiteral("The Message ") + messageName + QStringLiteral(" Was Not Saved.\n\n") +
+               why,
+           MbStop, SaveTitle);
+    return false;
+}
+
+void FrmMain::EmptyComposition() {
+    ui_->Combo1->setCurrentIndex(-1);
+    ui_->Combo1->setEditText(QString());
+    ui_->Label5->clear();
+    ui_->Text1->clear();
+    ui_->Text2->clear();
+    ResetLineBuffer();
+}

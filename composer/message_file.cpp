@@ -1,0 +1,78 @@
+#include "composer/message_file.h"
+
+#include "platform/file_name_rules.h"
+#include "platform/text_lines.h"
+
+char UpperCaseChar(char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 'a' && c <= 'z')
+        return static_cast<char>(c - 0x20);
+    // à..þ without ÷; ß has no one-byte capital and stays.
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+        return static_cast<char>(c - 0x20);
+    switch (c) {
+    case 0x9A: // š
+    case 0x9C: // œ
+    case 0x9E: // ž
+        return static_cast<char>(c - 0x10);
+    case 0xFF: // ÿ
+        return static_cast<char>(0x9F);
+    default:
+        return ch;
+    }
+}
+
+std::string UpperCase(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        c = UpperCaseChar(c);
+    return out;
+}
+
+std::string MessageNameOf(std::string_view callSign) {
+    return UpperCase(callSign) + ".MES";
+}
+
+std::string CallSignOfMessageName(std::string_view messageName) {
+    constexpr std::string_view ending = ".MES";
+    if (messageName.size() >= ending.size() &&
+        EqualsIgnoringCase(messageName.substr(messageName.size() - ending.size()), ending))
+        return std::string(messageName.substr(0, messageName.size() - ending.size()));
+    return std::string(messageName);
+}
+
+namespace {
+// `wanted` is already upper case; compares without building a copy of the name.
+bool EqualsUpperCase(std::string_view name, std::string_view wanted) {
+    if (name.size() != wanted.size())
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (UpperCaseChar(name[i]) != wanted[i])
+            return false;
+    return true;
+}
+} // namespace
+
+bool IsWaitingMessage(std::string_view fileName, std::string_view callSign) {
+    return EqualsUpperCase(fileName, MessageNameOf(callSign));
+}
+
+bool HasWaitingMessage(const std::vector<std::string>& fileNames, std::string_view callSign) {
+    const std::string wanted = MessageNameOf(callSign);
+    for (const std::string& name : fileNames)
+        if (EqualsUpperCase(name, wanted))
+            return true;
+    return false;
+}
+
+bool IsSavableMessageName(std::string_view messageName) {
+    return IsPlainFileName(messageName) && IsPlainFileName(CallSignOfMessageName(messageName));
+}
+
+std::string MessageFileBytes(std::string_view subject, std::string_view text) {
+    std::string out(subject);
+    out += "\r\n\r\n";
+    out += ToCrLf(text);
+    out += "\r\n";
+    return out;
+}

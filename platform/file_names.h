@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QStringList>
+
+// The names of the plain files in a folder, in no particular order; a missing
+// folder gives none. The cheapest listing there is, for checks that look at
+// every name once.
+QStringList ListFileNames(const QString& folder);

@@ -1,0 +1,18 @@
+# A message typed and saved with the keyboard alone lands in TEXT byte for byte.
+source "$(dirname "$0")/lib.sh"
+e2e_start
+e2e_type "q0abc"
+e2e_key Tab
+e2e_type "Test"
+e2e_key Return
+e2e_type "Hello"
+e2e_key Return
+e2e_type "World"
+e2e_key alt+s
+e2e_wait_window "SAVE MESSAGE" >/dev/null
+e2e_key Return
+e2e_expect_bytes TEXT/Q0ABC.MES 'Test\r\n\r\nHello\r\nWorld\r\n'
+# The composition was emptied, so Esc leaves without a question.
+e2e_key Escape
+e2e_wait_exit 10
+echo "ok"

@@ -1,0 +1,484 @@
+#include <QtTest>
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include "platform/msgbox.h"
+#include "tests/support/main_window.h"
+#include "tests/support/msgbox_script.h"
+
+namespace {
+const QString Waiting = QStringLiteral(
+    "There Is Already A Message For %1 Waiting To Go.\n\nUse The EDIT A MESSAGE Button If You "
+    "Wish To Edit This Message.");
+
+// Typed as keys; letters beyond ASCII as the keyboard sends them, by their text.
+void Type(QWidget* control, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(control, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), {});
+    }
+}
+
+QWidget* Focus() {
+    return QApplication::focusWidget();
+}
+
+// A choice from the drop-down, made with the mouse as the operator makes it.
+void Choose(FrmMain& w, const QString& callSign) {
+    QComboBox* box = w.Combo1();
+    const int row = box->findText(callSign);
+    QVERIFY2(row >= 0, qPrintable(callSign));
+    box->setFocus();
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect item = view->visualRect(view->model()->index(row, box->modelColumn()));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    QTRY_VERIFY(!view->isVisible());
+}
+
+void Compose(FrmMain& w, const QString& subject, const QString& text) {
+    w.Text1()->setText(subject);
+    w.Text2()->setPlainText(text);
+}
+
+QStringList ItemsOf(const QComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+} // namespace
+
+class ComposeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QApplication::clipboard()->clear(); }
+
+    // ----- the call box -----
+
+    void listSortedIgnoringCaseWhateverTheOrder() {
+        MainWindowFixture f;
+        f.folder.write("bramtove.dat", "q0zed\r\nQ0ABC\r\nq0mid\r\nQ0B\r\n");
+        FrmMain& w = f.start();
+        QCOMPARE(ItemsOf(w.Combo1()), (QStringList{"Q0ABC", "Q0B", "q0mid", "q0zed"}));
+        QVERIFY(w.Combo1()->currentText().isEmpty());
+        // Items added later, one by one, join the order too.
+        w.Combo1()->addItem(QStringLiteral("a1"));
+        w.Combo1()->addItem(QStringLiteral("Q0AAA"));
+        w.Combo1()->addItem(QStringLiteral("Z9"));
+        QCOMPARE(ItemsOf(w.Combo1()),
+                 (QStringList{"a1", "Q0AAA", "Q0ABC", "Q0B", "q0mid", "q0zed", "Z9"}));
+    }
+
+    void addingItemsKeepsTypedText() {
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        QTest::keyClicks(w.Combo1(), "q0x");
+        w.Combo1()->addItem(QStringLiteral("Q0ABC"));
+        QCOMPARE(w.Combo1()->currentText(), QStringLiteral("q0x"));
+    }
+
+    void typedTextNeverCompletedNorAdded() {
+        MainWindowFixture f;
+        f.folder.write("bramtove.dat", "Q0ABCDE\r\n");
+        FrmMain& w = f.start();
+        QTest::keyClicks(w.Combo1(), "q0ab");
+        QCOMPARE(w.Combo1()->currentText(), QStringLiteral("q0ab"));
+        QTest::keyClick(w.Combo1(), Qt::Key_Return);
+        QTest::keyClick(w.Combo1(), Qt::Key_Tab);
+        QCOMPARE(ItemsOf(w.Combo1()), QStringList{"Q0ABCDE"});
+        QCOMPARE(w.Combo1()->currentText(), QStringLiteral("Q0AB"));
+    }
+
+    void typingAndLeaving_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("lower") << "q0abc"
+                               << "Q0ABC"
+                               << "Q0ABC.MES";
+        QTest::newRow("not trimmed") << " q0abc"
+                                     << " Q0ABC"
+                                     << " Q0ABC.MES";
+        QTest::newRow("8-bit letters")
+            << QString::fromUtf8("q0\u00e4\u00fe") << QString::fromUtf8("Q0\u00c4\u00de")
+            << QString::fromUtf8("Q0\u00c4\u00de.MES");
+        QTest::newRow("sharp s keeps its length")
+            << QString::fromUtf8("stra\u00dfe") << QString::fromUtf8("STRA\u00dfE")
+            << QString::fromUtf8("STRA\u00dfE.MES");
+        QTest::newRow("markup shown as typed") << "<b>q</b>"
+                                               << "<B>Q</B>"
+                                               << "<B>Q</B>.MES";
+    }
+    void typingAndLeaving() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, name);
+        MsgBoxScript boxes;
+        MainWindowFixture f;
+        // A waiting message is not looked for on this path.
+        f.folder.write("TEXT/Q0ABC.MES", "old\r\n");
+        FrmMain& w = f.start();
+        Type(w.Combo1(), typed);
+        QTest::keyClick(w.Combo1(), Qt::Key_Tab);
+        QCOMPARE(Focus(), static_cast<QWidget*>(w.Text1()));
+        QCOMPARE(w.Combo1()->currentText(), shown);
+        QCOMPARE(w.Combo1()->currentText().size(), typed.size());
+        QCOMPARE(w.Label5()->text(), name);
+        QCOMPARE(w.Label5()->textFormat(), Qt::PlainText);
+        QVERIFY(boxes.asked().isEmpty());
+    }
+
+    void typingAListedCallSignAsksNothing() {
+        MsgBoxScript boxes;
+        MainWindowFixture f;
+        f.folder.write("bramtove.dat", "Q0ABC\r\n");
+        f.folder.write("TEXT/Q0ABC.MES", "old\r\n");
+        FrmMain& w = f.start();
+        for (const char* typed : {"Q0ABC", "q0abc"}) {
+            w.Combo1()->setFocus();
+            w.Combo1()->setEditText(QString());
+            Type(w.Combo1(), typed);
+            QTest::keyClick(w.Combo1(), Qt::Key_Tab);
+            QCOMPARE(w.Label5()->text(), QStringLiteral("Q0ABC.MES"));
+            QVERIFY2(boxes.asked().isEmpty(), typed);
+        }
+    }
+
+    void clearingTheCallBoxEmptiesTheName() {
+        MsgBoxScript boxes;
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        QTest::keyClicks(w.Combo1(), "q0abc");
+        QTest::keyClick(w.Combo1(), Qt::Key_Tab);
+        QCOMPARE(w.Label5()->text(), QStringLiteral("Q0ABC.MES"));
+        w.Combo1()->setFocus();
+        w.Combo1()->lineEdit()->selectAll();
+        QTest::keyClick(w.Combo1(), Qt::Key_Delete);
+        QTest::keyClick(w.Combo1(), Qt::Key_Tab);
+        QVERIFY(w.Label5()->text().isEmpty());
+        w.Text1()->setText(QStringLiteral("Subject"));
+        w.findChild<QWidget*>("Command3D1")->setFocus();
+        QTest::mouseClick(w.findChild<QWidget*>("Command3D1"), Qt::LeftButton);
+        QCOMPARE(Focus(), static_cast<QWidget*>(w.Combo1()));
+        QVERIFY(boxes.asked().isEmpty());
+    }
+
+    // ----- choosing from the drop-down -----
+
+    void choosingWithoutWaitingMessage() {
+        MsgBoxScript boxes;
+        MainWindowFixture f;
+        f.folder.write("bramtove.dat", "q0abc\r\nQ0XYZ\r\n");
+        f.folder.write("TEXT/Q0ABCD.MES", "other\r\n");
+        FrmMain& w = f.start();
+        Choose(w, QStringLiteral("q0abc"));
+        QVERIFY(boxes.asked().isEmpty());
+        QCOMPARE(w.Label5()->text(), QStringLiteral("Q0ABC.MES"));
+        QCOMPARE(Focus(), static_cast<QWidget*>(w.Text1()));
+    }
+
+    void choosingWithWaitingMessage_data() {
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("same case") << "Q0ABC"
+                                   << "Q0ABC.MES";
+        QTest::newRow("file in lower case") << "Q0ABC"
+                                            << "q0abc.mes";
+        QTest::newRow("call in lower case") << "q0abc"
+                                            << "Q0ABC.Mes";
+    }
+    void choosingWithWaitingMessage() {
+        QFETCH(QString, listed);
+        QFETCH(QString, file);
+        MsgBoxScript boxes;
+        MainWindowFixture f;
+        f.folder.write("bramtove.dat", listed.toLatin1() + "\r\nQ0XYZ\r\n");
+        FrmMain& w = f.start();
+        // Written after start-up: the folder is read again on every choice.
+        f.folder.write("TEXT/" + file, "old\r\n");
+        w.Combo1()->setFocus();
+        Compose(w, QStringLiteral("Typed before"), QStringLiteral("Some text"));
+        Choose(w, listed);
+        QCOMPARE(boxes.asked().size(), 1);
+        QCOMPARE(boxes.asked()[0].text, Waiting.arg(listed));
+        QCOMPARE(boxes.asked()[0].type, 16);
+        QCOMPARE(boxes.asked()[0].title, QStringLiteral("WARNING"));
+        QVERIFY(w.Combo1()->currentText().isEmpty());
+        QVERIFY(w.Label5()->text().isEmpty());
+        QVERIFY(w.Text1()->text().isEmpty());
+        QVERIFY(w.Text2()->toPlainText().isEmpty());
+        QCOMPARE(w.Combo1()->count(), 2);
+        QCOMPARE(Focus(), static_cast<QWidget*>(w.Combo1()));
+        QCOMPARE(f.folder.read("TEXT/" + file), QByteArray("old\r\n"));
+    }
+
+    // ----- the subject and the message text -----
+
+    void enterInSubjectMovesOn() {
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        w.Text1()->setFocus();
+        QTest::keyClicks(w.Text1(), "Hello");
+        QTest::keyClick(w.Text1(), Qt::Key_Return);
+        QCOMPARE(w.Text1()->text(), QStringLiteral("Hello"));
+        QCOMPARE(Focus(), static_cast<QWidget*>(w.Text2()));
+        QVERIFY(w.Text2()->toPlainText().isEmpty());
+    }
+
+    void subjectLimitForTheOperatorOnly() {
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        QLineEdit* subject = w.Text1();
+        subject->setFocus();
+        QTest::keyClicks(subject, QString(40, QLatin1Char('a')));
+        QCOMPARE(subject->text(), QString(35, QLatin1Char('a')));
+
+        // A paste keeps what fits, at the caret.
+        subject->setText(QString(30, QLatin1Char('b')));
+        subject->setCursorPosition(10);
+        QApplication::clipboard()->setText(QStringLiteral("0123456789"));
+        QTest::keyClick(subject, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(subject->text(),
+                 QString(10, QLatin1Char('b')) + "01234" + QString(20, QLatin1Char('b')));
+        QCOMPARE(subject->cursorPosition(), 15);
+
+        // Text the program puts there is kept whole; typing cannot lengthen it,
+        // but it can be shortened and changed.
+        const QString long50(50, QLatin1Char('c'));
+        subject->setText(long50);
+        QCOMPARE(subject->text(), long50);
+        subject->end(false);
+        QTest::keyClicks(subject, "xy");
+        QCOMPARE(subject->text(), long50);
+        QTest::keyClick(subject, Qt::Key_Backspace);
+        QCOMPARE(subject->text().size(), 49);
+        QTest::keyClicks(subject, "z");
+        QCOMPARE(subject->text(), QString(49, QLatin1Char('c')));
+        subject->selectAll();
+        QTest::keyClicks(subject, "new");
+        QCOMPARE(subject->text(), QStringLiteral("new"));
+    }
+
+    void messageTextBox() {
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        QPlainTextEdit* text = w.Text2();
+        text->setFocus();
+        QTest::keyClicks(text, QString(300, QLatin1Char('x')));
+        QTest::keyClick(text, Qt::Key_Return);
+        QTest::keyClicks(text, "second");
+        QCOMPARE(text->document()->blockCount(), 2);
+        QCOMPARE(text->document()->firstBlock().layout()->lineCount(), 1);
+        QVERIFY(text->toPlainText().endsWith("\nsecond"));
+        QTest::keyClick(text, Qt::Key_Tab);
+        QCOMPARE(Focus(), w.findChild<QWidget*>("Command3D1"));
+        QVERIFY(!text->toPlainText().contains('\t'));
+    }
+
+    // ----- saving -----
+
+    void saveAsksAndWritesTheExactBytes_data() {
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("two lines")
+            << "Test"
+            << "Hello\nWorld" << QByteArray("Test\r\n\r\nHello\r\nWorld\r\n");
+        QTest::newRow("empty text") << "Test"
+                                    << "" << QByteArray("Test\r\n\r\n\r\n");
+        QTest::newRow("nbsp and 8-bit")
+            << QString::fromUtf8("Gr\u00fc\u00dfe") << QString::fromUtf8("a\u00a0b \u20ac")
+            << QByteArray("Gr\xFC\xDF"
+                          "e\r\n\r\na\xA0"
+                          "b \x80\r\n");
+        QTest::newRow("final line break") << "S"
+                                          << "a\n"
+                                          << QByteArray("S\r\n\r\na\r\n\r\n");
+    }
+    void saveAsksAndWritesTheExactBytes() {
+        QFETCH(QString, subject);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        MsgBoxScript boxes;
+        MainWindowFixture f;
+        f.folder.write("bramtove.dat", "Q0ABC\r\n");
+        FrmMain& w = f.start();
+        QTest::keyClicks(w.Combo1(), "q0abc");
+        QTest::keyClick(w.Combo1(), Qt::Key_Tab);
+        Compose(w, subject, text);
+        QTest::mouseClick(w.findChild<QWidget*>("Command3D1"), Qt::LeftButton);
+        QCOMPARE(boxes.asked().size(), 1);
+        QCOMPARE(boxes.asked()[0].text, QStringLiteral("Are You Sure?"));
+        QCOMPARE(boxes.asked()[0].type, 36);
+        QCOMPARE(boxes.asked()[0].title, QStringLiteral("SAVE MESSAGE"));
+        QCOMPARE(f.folder.read("TEXT/Q0ABC.MES"), bytes);
+        QCOMPARE(QDir(f.folder.file("TEXT")).entryList(QDir::Files), QStringList{"Q0ABC.MES"});
+        QVERIFY(w.Combo1()->currentText().isEmpty());
+        QVERIFY(w.Label5()->text().isEmpty());
+        QVERIFY(w.Text1()->text().isEmpty());
+        QVERIFY(w.Text2()->toPlainText().isEmpty());
+        QCOMPARE(w.Combo1()->count(), 1);
+        QCOMPARE(Focus(), static_cast<QWidget*>(w.Text1()));
+    }
+
+    void saveReplacesTheFileOfAnyCase() {
+        MsgBoxScript boxes;
+        MainWindowFixture f;
+        f.folder.write("text/q0abc.mes", "old\r\n");
+        QDir(f.folder.path()).rmdir("TEXT");
+        FrmMain& w = f.start();
+        // As a reopened message fills it.
+        w.Combo1()->setEditText(QStringLiteral("Q0ABC"));
+        w.Label5()->setText(QStringLiteral("Q0ABC.MES"));
+        Compose(w, QStringLiteral("New"), QStringLiteral("Body"));
+        QTest::mouseClick(w.findChild<QWidget*>("Command3D1"), Qt::LeftButton);
+        QCOMPARE(boxes.asked().size(), 1);
+        QCOMPARE(f.folder.read("text/q0abc.mes"), QByteArray("New\r\n\r\nBody\r\n"));
+        QCOMPARE(QDir(f.folder.file("text")).entryList(QDir::Files), QStringList{"q0abc.mes"});
+    }
+
+    void saveStopsEarly_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("asked");
+        QTest::newRow("no message name") << ""
+                                         << "S" << int(MbYes) << "Combo1" << 0;
+        QTest::newRow("no subject") << "Q0ABC.MES"
+                                    << "" << int(MbYes) << "Text1" << 0;
+        QTest::newRow("answered No") << "Q0ABC.MES"
+                                     << "S" << int(MbNo) << "Command3D1" << 1;
+    }
+    void saveStopsEarly() {
+        QFETCH(QString, name);
+        QFETCH(QString, subject);
+        QFETCH(int, answer);
+        QFETCH(QString, focus);
+        QFETCH(int, asked);
+        MsgBoxScript boxes;
+        boxes.answer({answer});
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        w.Text2()->setFocus();
+        w.Label5()->setText(name);
+        Compose(w, subject, QStringLiteral("Text"));
+        QTest::mouseClick(w.findChild<QWidget*>("Command3D1"), Qt::LeftButton);
+        QCOMPARE(boxes.asked().size(), asked);
+        QCOMPARE(Focus()->objectName(), focus);
+        QVERIFY(QDir(f.folder.file("TEXT")).isEmpty());
+        QCOMPARE(w.Label5()->text(), name);
+        QCOMPARE(w.Text1()->text(), subject);
+        QCOMPARE(w.Text2()->toPlainText(), QStringLiteral("Text"));
+    }
+
+    void refusedCallSign_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("slash") << "../q0abc"
+                               << "../Q0ABC";
+        QTest::newRow("backslash") << "..\\x"
+                                   << "..\\X";
+        QTest::newRow("dot dot") << ".."
+                                 << "..";
+        QTest::newRow("dot") << "."
+                             << ".";
+        QTest::newRow("colon") << "q0:x"
+                               << "Q0:X";
+        QTest::newRow("star") << "q*"
+                              << "Q*";
+        QTest::newRow("question mark") << "q?"
+                                       << "Q?";
+        QTest::newRow("quote") << "q\""
+                               << "Q\"";
+        QTest::newRow("angle") << "<q>"
+                               << "<Q>";
+        QTest::newRow("bar") << "a|b"
+                             << "A|B";
+        QTest::newRow("no 8-bit form")
+            << QString::fromUtf8("q\u4e2d") << QString::fromUtf8("Q\u4e2d");
+    }
+    void refusedCallSign() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        MsgBoxScript boxes;
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        Type(w.Combo1(), typed);
+        QTest::keyClick(w.Combo1(), Qt::Key_Tab);
+        Compose(w, QStringLiteral("S"), QStringLiteral("Text"));
+        QTest::mouseClick(w.findChild<QWidget*>("Command3D1"), Qt::LeftButton);
+        QCOMPARE(boxes.asked().size(), 1);
+        QCOMPARE(boxes.asked()[0].type, 16);
+        QCOMPARE(boxes.asked()[0].title, QStringLiteral("SAVE MESSAGE"));
+        QVERIFY2(boxes.asked()[0].text.contains(QStringLiteral("Call Sign ") + shown + " "),
+                 qPrintable(boxes.asked()[0].text));
+        QVERIFY(boxes.asked()[0].text.contains(QStringLiteral("Not Been Saved")));
+        QCOMPARE(Focus(), static_cast<QWidget*>(w.Combo1()));
+        QCOMPARE(w.Text1()->text(), QStringLiteral("S"));
+        QCOMPARE(w.Text2()->toPlainText(), QStringLiteral("Text"));
+        QVERIFY(QDir(f.folder.file("TEXT")).isEmpty());
+        QCOMPARE(QDir(f.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{"bramtove.ini", "SCRIPTS", "TEXT"}));
+    }
+
+    void failedSaveKeepsTheComposition_data() {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("no TEXT folder") << "missing"
+                                        << "Does Not Exist.";
+        QTest::newRow("read-only TEXT folder") << "readonly"
+                                               << "";
+        QTest::newRow("a folder in the way") << "folder"
+                                             << "";
+    }
+    void failedSaveKeepsTheComposition() {
+        QFETCH(QString, cause);
+        QFETCH(QString, why);
+        MsgBoxScript boxes;
+        MainWindowFixture f;
+        const QString text = f.folder.file("TEXT");
+        if (cause == "missing")
+            QDir(text).removeRecursively();
+        else if (cause == "readonly")
+            QFile::setPermissions(text, QFile::ReadOwner | QFile::ExeOwner);
+        else
+            QDir(text).mkdir("Q0ABC.MES");
+        if (cause == "readonly" && QFileInfo(text + "/.").isWritable())
+            QSKIP("running with rights that ignore a read-only folder");
+        FrmMain& w = f.start();
+        QTest::keyClicks(w.Combo1(), "q0abc");
+        QTest::keyClick(w.Combo1(), Qt::Key_Tab);
+        Compose(w, QStringLiteral("S"), QStringLiteral("Text"));
+        QTest::mouseClick(w.findChild<QWidget*>("Command3D1"), Qt::LeftButton);
+        QCOMPARE(boxes.asked().size(), 2);
+        const auto& report = boxes.asked()[1];
+        QCOMPARE(report.type, 16);
+        QCOMPARE(report.title, QStringLiteral("SAVE MESSAGE"));
+        QVERIFY2(report.text.startsWith(QStringLiteral("The Message Q0ABC.MES Was Not Saved.\n\n")),
+                 qPrintable(report.text));
+        QVERIFY2(report.text.size() > 40 && report.text.endsWith(why), qPrintable(report.text));
+        QCOMPARE(w.Combo1()->currentText(), QStringLiteral("Q0ABC"));
+        QCOMPARE(w.Label5()->text(), QStringLiteral("Q0ABC.MES"));
+        QCOMPARE(w.Text1()->text(), QStringLiteral("S"));
+        QCOMPARE(w.Text2()->toPlainText(), QStringLiteral("Text"));
+        if (cause != "missing")
+            QCOMPARE(QDir(text).entryList(QDir::Files | QDir::Hidden), QStringList{});
+        QFile::setPermissions(text, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+};
+
+QTEST_MAIN(ComposeTest)
+#include "compose.moc"
