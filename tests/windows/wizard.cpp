@@ -140,6 +140,20 @@ private slots:
               "Command3D9", "Command11", "btnf2", "btnf9", "Image1", "Label1"})
             QVERIFY2(z.c1(name)->isVisible(), name);
         QCOMPARE(z.c1<QLabel>("Image1")->pixmap().size(), QSize(174, 186));
+        QFile picture(QStringLiteral(":/wizard.bmp"));
+        QVERIFY(picture.open(QIODevice::ReadOnly));
+        const QByteArray bmp = picture.readAll();
+        const auto le = [&](int at, int size) {
+            qint64 v = 0;
+            for (int i = size - 1; i >= 0; --i)
+                v = v * 256 + static_cast<unsigned char>(bmp.at(at + i));
+            return v;
+        };
+        QVERIFY(bmp.startsWith("BM"));
+        QCOMPARE(le(18, 4), 174); // width
+        QCOMPARE(le(22, 4), 186); // height
+        QCOMPARE(le(28, 2), 8);   // bits per pixel: a 256-colour palette
+        QCOMPARE(le(30, 4), 0);   // uncompressed
         QCOMPARE(z.c1<QLabel>("Label1")->text(),
                  QStringLiteral("Welcome To The BRAMTOve Script Wizard"));
         QCOMPARE(z.c1<SSCommand>("Command3D9")->text(), QStringLiteral("SF9"));
@@ -355,14 +369,15 @@ private slots:
         z.click1("Command2");
         z.click1("Command4");
         z.type1("Text2", QStringLiteral("q0abc"));
-        z.box("Text2")->insert(QStringLiteral("\xe9")); // a key the test keyboard lacks
+        // Keys the test keyboard lacks; the micro sign has no 8-bit capital.
+        z.box("Text2")->insert(QStringLiteral("\xe9\xb5"));
         z.click1("Command6");
-        QCOMPARE(z.box("Text2")->text(), QStringLiteral("Q0ABC\xc9"));
-        QCOMPARE(z.state.ScriptAnswers.CallSign, std::string("Q0ABC\xC9"));
+        QCOMPARE(z.box("Text2")->text(), QStringLiteral("Q0ABC\xc9\xb5"));
+        QCOMPARE(z.state.ScriptAnswers.CallSign, std::string("Q0ABC\xC9\xB5"));
         z.click1("Command7");
         z.type1("Text2", QStringLiteral("x"));
         z.click1("Command5");
-        QCOMPARE(z.state.ScriptAnswers.CallSign, std::string("Q0ABC\xC9X"));
+        QCOMPARE(z.state.ScriptAnswers.CallSign, std::string("Q0ABC\xC9\xB5X"));
     }
 
     // After Yes, page 4 keeps showing the port prompt while wiz1 stays loaded.
