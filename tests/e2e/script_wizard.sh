@@ -52,15 +52,15 @@ e2e_click $SALLY "$w2"
 e2e_click $NEXT "$w2"   # the summary
 e2e_click $NEXT "$w2"   # Finish: the review page
 e2e_click $NEXT "$w2"   # Save
-answer_box "CHECK SCRIPT FILE" Return   # Yes, ready to save
 answer_box "CHECK SCRIPT FILE" Return   # OK: not saved, no SCRIPTS folder
+sleep 0.5
 [ ! -e "$E2E_FOLDER/SCRIPTS" ] || e2e_fail "the SCRIPTS folder was created"
 xdotool search --onlyvisible --name '^Script Wizard$' >/dev/null || e2e_fail "the wizard closed"
 
 mkdir "$E2E_FOLDER/SCRIPTS"
 e2e_focus "$w2"
 e2e_click $NEXT "$w2"   # Save again
-answer_box "CHECK SCRIPT FILE" Return
+answer_box "CHECK SCRIPT FILE" Return   # Yes, ready to save
 
 lines=(
     "HOTKEY F2S"

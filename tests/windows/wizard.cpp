@@ -297,6 +297,20 @@ private slots:
         QVERIFY(z.c2("Option7")->isVisible());
     }
 
+    // wiz1 brought back by the menu item while WIZ2 shows its summary: page 5's
+    // Next leaves the summary as it is, without the station page's buttons on it.
+    void nextAgainOverSummary() {
+        Wizard z;
+        z.answer("T", "Q0ABC", "", "");
+        z.click2("Command2");
+        Wiz1::Open(z.state, &z.owner);
+        QCOMPARE(z.page(), 5);
+        z.click1("Command10");
+        QCOMPARE(z.page2(), 2);
+        QVERIFY(!z.c2("Option6")->isVisible());
+        QVERIFY(!z.c2("Option7")->isVisible());
+    }
+
     void keyButtons_data() {
         QTest::addColumn<QByteArray>("button");
         QTest::addColumn<QString>("shown");
@@ -707,51 +721,58 @@ private slots:
         QVERIFY(QDir(z.folder.file("SCRIPTS")).isEmpty());
     }
 
-    // A failed write is reported and the script stays for another try.
-    void saveFails_data() {
-        QTest::addColumn<bool>("noFolder");
-        QTest::newRow("no SCRIPTS folder") << true;
-        QTest::newRow("name taken by a folder") << false;
-    }
-    void saveFails() {
-        QFETCH(bool, noFolder);
+    // A missing SCRIPTS folder is reported before the question; the wizard
+    // never makes one, and the script stays for another try.
+    void saveWithoutScriptsFolder() {
         Wizard z;
-        if (noFolder)
-            QVERIFY(QDir(z.folder.file("SCRIPTS")).removeRecursively());
-        else
-            QVERIFY(QDir(z.folder.path()).mkpath(QStringLiteral("SCRIPTS/Q0ABC.TXT")));
+        QVERIFY(QDir(z.folder.file("SCRIPTS")).removeRecursively());
+        z.answer("T", "Q0ABC", "", "");
+        z.toReview("Option2");
+        const QString review = z.review()->toPlainText();
+        z.click2("Command3D1");
+        QCOMPARE(z.boxes.asked().size(), 1);
+        QCOMPARE(z.boxes.asked().at(0).text,
+                 QStringLiteral("The Script File Was Not Saved. There Is No SCRIPTS Folder In ") +
+                     QDir::toNativeSeparators(z.folder.path()) + QLatin1Char('.'));
+        QCOMPARE(z.boxes.asked().at(0).type, 16);
+        QCOMPARE(z.boxes.asked().at(0).title, QStringLiteral("CHECK SCRIPT FILE"));
+        QVERIFY(!z.closed());
+        QCOMPARE(z.page2(), 3);
+        QCOMPARE(z.review()->toPlainText(), review);
+        QVERIFY(!QFileInfo::exists(z.folder.file("SCRIPTS")));
+
+        // Once the folder is there, the same page saves.
+        QVERIFY(QDir(z.folder.path()).mkdir(QStringLiteral("SCRIPTS")));
+        z.click2("Command3D1");
+        QCOMPARE(z.boxes.asked().size(), 2);
+        QCOMPARE(z.folder.read("SCRIPTS/Q0ABC.TXT"),
+                 (review + "\n").toLatin1().replace("\n", "\r\n"));
+        QVERIFY(z.closed());
+    }
+
+    // A write that fails is reported with its reason, leaves no file behind and
+    // keeps the review page as it was.
+    void saveWriteFails() {
+        Wizard z;
+        QVERIFY(QDir(z.folder.path()).mkpath(QStringLiteral("SCRIPTS/Q0ABC.TXT")));
         z.answer("T", "Q0ABC", "", "");
         z.toReview("Option2");
         const QString review = z.review()->toPlainText();
         z.click2("Command3D1");
         QCOMPARE(z.boxes.asked().size(), 2);
         const MsgBoxScript::Asked failed = z.boxes.asked().at(1);
-        QVERIFY2(
-            failed.text.startsWith(QStringLiteral("The Script File Was Not Saved. ") +
-                                   QDir::toNativeSeparators(z.folder.file("SCRIPTS/Q0ABC.TXT")) +
-                                   QStringLiteral(": ")),
-            qPrintable(failed.text));
+        QCOMPARE(failed.text, QStringLiteral("The Script File Was Not Saved. ") +
+                                  QDir::toNativeSeparators(z.folder.file("SCRIPTS/Q0ABC.TXT")) +
+                                  QStringLiteral(": Filename refers to a directory"));
         QCOMPARE(failed.type, 16);
         QCOMPARE(failed.title, QStringLiteral("CHECK SCRIPT FILE"));
         QVERIFY(!z.closed());
         QCOMPARE(z.page2(), 3);
         QCOMPARE(z.review()->toPlainText(), review);
-        if (noFolder) {
-            QVERIFY(!QFileInfo::exists(z.folder.file("SCRIPTS")));
-        } else {
-            QVERIFY(QFileInfo(z.folder.file("SCRIPTS/Q0ABC.TXT")).isDir());
-            QCOMPARE(QDir(z.folder.file("SCRIPTS"))
-                         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                     QStringList{QStringLiteral("Q0ABC.TXT")});
-        }
-        // Once the folder is there, the same page saves.
-        if (noFolder) {
-            QVERIFY(QDir(z.folder.path()).mkdir(QStringLiteral("SCRIPTS")));
-            z.click2("Command3D1");
-            QCOMPARE(z.folder.read("SCRIPTS/Q0ABC.TXT"),
-                     (review + "\n").toLatin1().replace("\n", "\r\n"));
-            QVERIFY(z.closed());
-        }
+        QVERIFY(QFileInfo(z.folder.file("SCRIPTS/Q0ABC.TXT")).isDir());
+        QCOMPARE(QDir(z.folder.file("SCRIPTS"))
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("Q0ABC.TXT")});
     }
 
     // "Script Wi&zard" while the wizard is loaded shows it unchanged.
