@@ -159,6 +159,10 @@ private slots:
         QCOMPARE(z.c1<SSCommand>("Command3D9")->text(), QStringLiteral("SF9"));
         QCOMPARE(z.c1<SSCommand>("btnf2")->foreColor(), QColor(0xFF, 0, 0));
         QCOMPARE(z.c1<SSCommand>("Command3D2")->foreColor(), QColor(0, 0, 0xFF));
+        // Yes and No keep the design's default face, which is bold.
+        QVERIFY(z.c1("Command3D1")->font().bold());
+        QVERIFY(!z.c1("btnf2")->font().bold());
+        QCOMPARE(z.c1("Label5")->font().pointSizeF(), 12.0);
         QCOMPARE(z.c1<QLabel>("Label9")->text(), QStringLiteral("Example:-  "));
         // Runs of spaces would hang at the line end in Qt, so the label shows
         // the lines they made; the designed caption is kept beside them.
@@ -225,6 +229,10 @@ private slots:
         QCOMPARE(review->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(review->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(z.c2<QLabel>("Label3")->textFormat(), Qt::PlainText);
+        QVERIFY(z.c2("Command3D1")->font().bold());
+        QCOMPARE(z.c2<SSCommand>("Command3D1")->foreColor(), QColor(0xFF, 0, 0));
+        QCOMPARE(z.c2<QRadioButton>("Option1")->palette().color(QPalette::ButtonText),
+                 QColor(0, 0, 0xFF));
     }
 
     // Every page's Back and Next, with each answer copied only by them.
