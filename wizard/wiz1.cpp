@@ -79,9 +79,7 @@ Wiz1* Wiz1::Open(ProgramState& state, QWidget* owner) {
             wizard = loaded;
     if (!wizard)
         wizard = new Wiz1(state, owner);
-    wizard->show();
-    wizard->raise();
-    wizard->activateWindow();
+    wizard->ShowAgain();
     return wizard;
 }
 
