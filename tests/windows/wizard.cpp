@@ -235,6 +235,32 @@ private slots:
                  QColor(0, 0, 0xFF));
     }
 
+    // The focus chain follows the windows' tab order, whatever is covered.
+    void tabOrder() {
+        Wizard z;
+        z.answer("T", "Q0ABC", "", "");
+        // The named controls that take the focus, from `first` on.
+        const auto chain = [](QWidget* window, const char* first, int count) {
+            QStringList names;
+            for (QWidget* w = Find<QWidget>(window, first); names.size() < count;
+                 w = w->nextInFocusChain())
+                if (w->focusPolicy() != Qt::NoFocus && !w->objectName().isEmpty() &&
+                    !w->objectName().startsWith(QLatin1String("qt_")))
+                    names << w->objectName();
+            return names.join(QLatin1Char(' '));
+        };
+        QCOMPARE(chain(z.w1, "Command1", 32),
+                 QStringLiteral("Command1 Command2 btnf2 btnf3 btnf4 btnf5 btnf6 btnf7 btnf8 btnf9 "
+                                "Command3 Command4 Text1 Command5 Command6 Text2 Command7 Command8 "
+                                "Command3D1 Command3D2 Text3 Command9 Command10 Text4 Command11 "
+                                "Command3D3 Command3D4 Command3D5 Command3D6 Command3D7 "
+                                "Command3D8 Command3D9"));
+        QCOMPARE(chain(z.w2(), "Command1", 15),
+                 QStringLiteral("Command1 Command2 Option3 Option1 Option2 Option4 Option5 "
+                                "Command3 Command4 Text1 Command5 Command3D1 Option6 Option7 "
+                                "Command6"));
+    }
+
     // Every page's Back and Next, with each answer copied only by them.
     void pagesForwardAndBack() {
         Wizard z;
