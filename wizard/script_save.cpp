@@ -37,6 +37,11 @@ std::string ScriptFileBytes(std::string_view reviewText) {
     return ToCrLf(reviewText) + "\r\n";
 }
 
+std::string NoScriptsFolderText(std::string_view programFolder) {
+    return std::string(NotSaved) + "There Is No SCRIPTS Folder In " + std::string(programFolder) +
+           ".";
+}
+
 std::string ScriptNotWrittenText(std::string_view path, std::string_view why) {
     return std::string(NotSaved) + std::string(path) + ": " + std::string(why);
 }

@@ -15,5 +15,9 @@ std::string ScriptFileName(std::string_view callSign);
 // CR LF more, so an unedited script ends with an empty last line.
 std::string ScriptFileBytes(std::string_view reviewText);
 
+// The operator's message when the program folder has no SCRIPTS folder; the
+// wizard never makes one, since it belongs to the terminal.
+std::string NoScriptsFolderText(std::string_view programFolder);
+
 // The operator's message for a script file that could not be written.
 std::string ScriptNotWrittenText(std::string_view path, std::string_view why);

@@ -79,9 +79,7 @@ Wiz1* Wiz1::Open(ProgramState& state, QWidget* owner) {
             wizard = loaded;
     if (!wizard)
         wizard = new Wiz1(state, owner);
-    wizard->show();
-    wizard->raise();
-    wizard->activateWindow();
+    wizard->ShowAgain();
     return wizard;
 }
 
@@ -179,10 +177,14 @@ void Wiz1::Command4_Click() {
 }
 
 void Wiz1::Text2_LostFocus() {
-    // Letter by letter, so the call sign keeps its length.
+    // Letter by letter, so the call sign keeps its length, and only to a
+    // capital the 8-bit files can hold.
     QString text = ui_->Text2->text();
-    for (QChar& c : text)
-        c = c.toUpper();
+    for (QChar& c : text) {
+        const QChar upper = c.toUpper();
+        if (ToEightBitChar(upper) != '?')
+            c = upper;
+    }
     if (text != ui_->Text2->text())
         ui_->Text2->setText(text);
 }

@@ -27,7 +27,8 @@ public:
     // unchanged, or a new one owned by `owner` when none is loaded.
     static Wiz1* Open(ProgramState& state, QWidget* owner);
 
-    // Back from WIZ2's first page: shown again at page 5 as it was left.
+    // Shown and brought to the front as it was left (at page 5 after Back on
+    // WIZ2's first page).
     void ShowAgain();
     // Closes the window without a question, after the leave question or a save.
     void Unload();

@@ -8,6 +8,7 @@
 
 #include "platform/design.h"
 #include "platform/eight_bit.h"
+#include "platform/folders.h"
 #include "platform/key_preview.h"
 #include "platform/msgbox.h"
 #include "platform/text_file.h"
@@ -91,7 +92,10 @@ void Wiz2::closeEvent(QCloseEvent* event) {
 }
 
 void Wiz2::ShowStationPage() {
-    SetLastColumnVisible(true);
+    // Only over the station page: the menu item can bring wiz1 back while this
+    // window shows a later page, and page 5's Next then finds it there.
+    if (ui_->Panel3D2->isHidden())
+        SetLastColumnVisible(true);
     show();
     raise();
     activateWindow();
@@ -168,9 +172,11 @@ void Wiz2::SaveScriptFile() {
     if (text.isEmpty())
         return;
     const std::string& call = state_.ScriptAnswers.CallSign;
-    const std::string problem = ScriptNameProblem(call);
-    if (!problem.empty()) {
-        MsgBox(FromEightBit(problem), MbStop, kCheckScriptFile);
+    std::string refusal = ScriptNameProblem(call);
+    if (refusal.empty() && !IsFolder(ResolveName(state_.ProgramFolder, QStringLiteral("SCRIPTS"))))
+        refusal = NoScriptsFolderText(ToEightBit(QDir::toNativeSeparators(state_.ProgramFolder)));
+    if (!refusal.empty()) {
+        MsgBox(FromEightBit(refusal), MbStop, kCheckScriptFile);
         return;
     }
     if (MsgBox(QStringLiteral("Are You Sure You Are Ready To Save The Script File?"), MbQuestion,

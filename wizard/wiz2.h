@@ -20,7 +20,7 @@ public:
     Wiz2(ProgramState& state, Wiz1& first, QWidget* parent = nullptr);
     ~Wiz2() override;
 
-    // Next on wiz1's last page: shown at the station page with all seven types.
+    // Next on wiz1's last page: shown again, the station page with all seven types.
     void ShowStationPage();
     // Closes the window without a question, after the leave question or a save.
     void Unload();

@@ -60,6 +60,12 @@ private slots:
         QCOMPARE(ScriptFileBytes(text.toStdString()), bytes.toStdString());
     }
 
+    void noFolderText() {
+        QCOMPARE(NoScriptsFolderText("/home/op/tarn"),
+                 std::string("The Script File Was Not Saved. There Is No SCRIPTS Folder In "
+                             "/home/op/tarn."));
+    }
+
     void notWrittenText() {
         QCOMPARE(ScriptNotWrittenText("/t/SCRIPTS/Q0ABC.TXT", "No space left on device"),
                  std::string("The Script File Was Not Saved. /t/SCRIPTS/Q0ABC.TXT: "

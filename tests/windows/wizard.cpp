@@ -140,11 +140,29 @@ private slots:
               "Command3D9", "Command11", "btnf2", "btnf9", "Image1", "Label1"})
             QVERIFY2(z.c1(name)->isVisible(), name);
         QCOMPARE(z.c1<QLabel>("Image1")->pixmap().size(), QSize(174, 186));
+        QFile picture(QStringLiteral(":/wizard.bmp"));
+        QVERIFY(picture.open(QIODevice::ReadOnly));
+        const QByteArray bmp = picture.readAll();
+        const auto le = [&](int at, int size) {
+            qint64 v = 0;
+            for (int i = size - 1; i >= 0; --i)
+                v = v * 256 + static_cast<unsigned char>(bmp.at(at + i));
+            return v;
+        };
+        QVERIFY(bmp.startsWith("BM"));
+        QCOMPARE(le(18, 4), 174); // width
+        QCOMPARE(le(22, 4), 186); // height
+        QCOMPARE(le(28, 2), 8);   // bits per pixel: a 256-colour palette
+        QCOMPARE(le(30, 4), 0);   // uncompressed
         QCOMPARE(z.c1<QLabel>("Label1")->text(),
                  QStringLiteral("Welcome To The BRAMTOve Script Wizard"));
         QCOMPARE(z.c1<SSCommand>("Command3D9")->text(), QStringLiteral("SF9"));
         QCOMPARE(z.c1<SSCommand>("btnf2")->foreColor(), QColor(0xFF, 0, 0));
         QCOMPARE(z.c1<SSCommand>("Command3D2")->foreColor(), QColor(0, 0, 0xFF));
+        // Yes and No keep the design's default face, which is bold.
+        QVERIFY(z.c1("Command3D1")->font().bold());
+        QVERIFY(!z.c1("btnf2")->font().bold());
+        QCOMPARE(z.c1("Label5")->font().pointSizeF(), 12.0);
         QCOMPARE(z.c1<QLabel>("Label9")->text(), QStringLiteral("Example:-  "));
         // Runs of spaces would hang at the line end in Qt, so the label shows
         // the lines they made; the designed caption is kept beside them.
@@ -211,6 +229,36 @@ private slots:
         QCOMPARE(review->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(review->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(z.c2<QLabel>("Label3")->textFormat(), Qt::PlainText);
+        QVERIFY(z.c2("Command3D1")->font().bold());
+        QCOMPARE(z.c2<SSCommand>("Command3D1")->foreColor(), QColor(0xFF, 0, 0));
+        QCOMPARE(z.c2<QRadioButton>("Option1")->palette().color(QPalette::ButtonText),
+                 QColor(0, 0, 0xFF));
+    }
+
+    // The focus chain follows the windows' tab order, whatever is covered.
+    void tabOrder() {
+        Wizard z;
+        z.answer("T", "Q0ABC", "", "");
+        // The named controls that take the focus, from `first` on.
+        const auto chain = [](QWidget* window, const char* first, int count) {
+            QStringList names;
+            for (QWidget* w = Find<QWidget>(window, first); names.size() < count;
+                 w = w->nextInFocusChain())
+                if (w->focusPolicy() != Qt::NoFocus && !w->objectName().isEmpty() &&
+                    !w->objectName().startsWith(QLatin1String("qt_")))
+                    names << w->objectName();
+            return names.join(QLatin1Char(' '));
+        };
+        QCOMPARE(chain(z.w1, "Command1", 32),
+                 QStringLiteral("Command1 Command2 btnf2 btnf3 btnf4 btnf5 btnf6 btnf7 btnf8 btnf9 "
+                                "Command3 Command4 Text1 Command5 Command6 Text2 Command7 Command8 "
+                                "Command3D1 Command3D2 Text3 Command9 Command10 Text4 Command11 "
+                                "Command3D3 Command3D4 Command3D5 Command3D6 Command3D7 "
+                                "Command3D8 Command3D9"));
+        QCOMPARE(chain(z.w2(), "Command1", 15),
+                 QStringLiteral("Command1 Command2 Option3 Option1 Option2 Option4 Option5 "
+                                "Command3 Command4 Text1 Command5 Command3D1 Option6 Option7 "
+                                "Command6"));
     }
 
     // Every page's Back and Next, with each answer copied only by them.
@@ -281,6 +329,20 @@ private slots:
         QVERIFY(z.c2<QRadioButton>("Option3")->isChecked());
         QVERIFY(z.c2("Option6")->isVisible());
         QVERIFY(z.c2("Option7")->isVisible());
+    }
+
+    // wiz1 brought back by the menu item while WIZ2 shows its summary: page 5's
+    // Next leaves the summary as it is, without the station page's buttons on it.
+    void nextAgainOverSummary() {
+        Wizard z;
+        z.answer("T", "Q0ABC", "", "");
+        z.click2("Command2");
+        Wiz1::Open(z.state, &z.owner);
+        QCOMPARE(z.page(), 5);
+        z.click1("Command10");
+        QCOMPARE(z.page2(), 2);
+        QVERIFY(!z.c2("Option6")->isVisible());
+        QVERIFY(!z.c2("Option7")->isVisible());
     }
 
     void keyButtons_data() {
@@ -355,14 +417,15 @@ private slots:
         z.click1("Command2");
         z.click1("Command4");
         z.type1("Text2", QStringLiteral("q0abc"));
-        z.box("Text2")->insert(QStringLiteral("\xe9")); // a key the test keyboard lacks
+        // Keys the test keyboard lacks; the micro sign has no 8-bit capital.
+        z.box("Text2")->insert(QStringLiteral("\xe9\xb5"));
         z.click1("Command6");
-        QCOMPARE(z.box("Text2")->text(), QStringLiteral("Q0ABC\xc9"));
-        QCOMPARE(z.state.ScriptAnswers.CallSign, std::string("Q0ABC\xC9"));
+        QCOMPARE(z.box("Text2")->text(), QStringLiteral("Q0ABC\xc9\xb5"));
+        QCOMPARE(z.state.ScriptAnswers.CallSign, std::string("Q0ABC\xC9\xB5"));
         z.click1("Command7");
         z.type1("Text2", QStringLiteral("x"));
         z.click1("Command5");
-        QCOMPARE(z.state.ScriptAnswers.CallSign, std::string("Q0ABC\xC9X"));
+        QCOMPARE(z.state.ScriptAnswers.CallSign, std::string("Q0ABC\xC9\xB5X"));
     }
 
     // After Yes, page 4 keeps showing the port prompt while wiz1 stays loaded.
@@ -692,51 +755,58 @@ private slots:
         QVERIFY(QDir(z.folder.file("SCRIPTS")).isEmpty());
     }
 
-    // A failed write is reported and the script stays for another try.
-    void saveFails_data() {
-        QTest::addColumn<bool>("noFolder");
-        QTest::newRow("no SCRIPTS folder") << true;
-        QTest::newRow("name taken by a folder") << false;
-    }
-    void saveFails() {
-        QFETCH(bool, noFolder);
+    // A missing SCRIPTS folder is reported before the question; the wizard
+    // never makes one, and the script stays for another try.
+    void saveWithoutScriptsFolder() {
         Wizard z;
-        if (noFolder)
-            QVERIFY(QDir(z.folder.file("SCRIPTS")).removeRecursively());
-        else
-            QVERIFY(QDir(z.folder.path()).mkpath(QStringLiteral("SCRIPTS/Q0ABC.TXT")));
+        QVERIFY(QDir(z.folder.file("SCRIPTS")).removeRecursively());
+        z.answer("T", "Q0ABC", "", "");
+        z.toReview("Option2");
+        const QString review = z.review()->toPlainText();
+        z.click2("Command3D1");
+        QCOMPARE(z.boxes.asked().size(), 1);
+        QCOMPARE(z.boxes.asked().at(0).text,
+                 QStringLiteral("The Script File Was Not Saved. There Is No SCRIPTS Folder In ") +
+                     QDir::toNativeSeparators(z.folder.path()) + QLatin1Char('.'));
+        QCOMPARE(z.boxes.asked().at(0).type, 16);
+        QCOMPARE(z.boxes.asked().at(0).title, QStringLiteral("CHECK SCRIPT FILE"));
+        QVERIFY(!z.closed());
+        QCOMPARE(z.page2(), 3);
+        QCOMPARE(z.review()->toPlainText(), review);
+        QVERIFY(!QFileInfo::exists(z.folder.file("SCRIPTS")));
+
+        // Once the folder is there, the same page saves.
+        QVERIFY(QDir(z.folder.path()).mkdir(QStringLiteral("SCRIPTS")));
+        z.click2("Command3D1");
+        QCOMPARE(z.boxes.asked().size(), 2);
+        QCOMPARE(z.folder.read("SCRIPTS/Q0ABC.TXT"),
+                 (review + "\n").toLatin1().replace("\n", "\r\n"));
+        QVERIFY(z.closed());
+    }
+
+    // A write that fails is reported with its reason, leaves no file behind and
+    // keeps the review page as it was.
+    void saveWriteFails() {
+        Wizard z;
+        QVERIFY(QDir(z.folder.path()).mkpath(QStringLiteral("SCRIPTS/Q0ABC.TXT")));
         z.answer("T", "Q0ABC", "", "");
         z.toReview("Option2");
         const QString review = z.review()->toPlainText();
         z.click2("Command3D1");
         QCOMPARE(z.boxes.asked().size(), 2);
         const MsgBoxScript::Asked failed = z.boxes.asked().at(1);
-        QVERIFY2(
-            failed.text.startsWith(QStringLiteral("The Script File Was Not Saved. ") +
-                                   QDir::toNativeSeparators(z.folder.file("SCRIPTS/Q0ABC.TXT")) +
-                                   QStringLiteral(": ")),
-            qPrintable(failed.text));
+        QCOMPARE(failed.text, QStringLiteral("The Script File Was Not Saved. ") +
+                                  QDir::toNativeSeparators(z.folder.file("SCRIPTS/Q0ABC.TXT")) +
+                                  QStringLiteral(": Filename refers to a directory"));
         QCOMPARE(failed.type, 16);
         QCOMPARE(failed.title, QStringLiteral("CHECK SCRIPT FILE"));
         QVERIFY(!z.closed());
         QCOMPARE(z.page2(), 3);
         QCOMPARE(z.review()->toPlainText(), review);
-        if (noFolder) {
-            QVERIFY(!QFileInfo::exists(z.folder.file("SCRIPTS")));
-        } else {
-            QVERIFY(QFileInfo(z.folder.file("SCRIPTS/Q0ABC.TXT")).isDir());
-            QCOMPARE(QDir(z.folder.file("SCRIPTS"))
-                         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                     QStringList{QStringLiteral("Q0ABC.TXT")});
-        }
-        // Once the folder is there, the same page saves.
-        if (noFolder) {
-            QVERIFY(QDir(z.folder.path()).mkdir(QStringLiteral("SCRIPTS")));
-            z.click2("Command3D1");
-            QCOMPARE(z.folder.read("SCRIPTS/Q0ABC.TXT"),
-                     (review + "\n").toLatin1().replace("\n", "\r\n"));
-            QVERIFY(z.closed());
-        }
+        QVERIFY(QFileInfo(z.folder.file("SCRIPTS/Q0ABC.TXT")).isDir());
+        QCOMPARE(QDir(z.folder.file("SCRIPTS"))
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("Q0ABC.TXT")});
     }
 
     // "Script Wi&zard" while the wizard is loaded shows it unchanged.

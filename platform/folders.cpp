@@ -1,0 +1,7 @@
+#include "platform/folders.h"
+
+#include <QFileInfo>
+
+bool IsFolder(const QString& path) {
+    return QFileInfo(path).isDir();
+}
