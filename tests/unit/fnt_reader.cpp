@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <random>
+
 #include "platform/fnt_reader.h"
 #include "platform/fon_writer.h"
 #include "tests/support/tiny_fon.h"
@@ -175,6 +177,28 @@ private slots:
     void corruptRefused() {
         QFETCH(QByteArray, bytes);
         QVERIFY(!ReadFonFile(bytes.toStdString()));
+    }
+
+    // Random damage anywhere: the reader either refuses the file or gives
+    // strikes whose every glyph holds the bytes its size calls for.
+    void randomDamageIsSafe() {
+        const std::string good[] = {TinyFon({10, 14}, "TarnVek", 0x200),
+                                    TinyFon({10, 14}, "TarnVek", 0x300)};
+        std::mt19937 random(20241222);
+        for (int round = 0; round < 3000; ++round) {
+            std::string bad = good[round % 2];
+            const int changes = 1 + int(random() % 8);
+            for (int i = 0; i < changes; ++i)
+                bad[random() % bad.size()] = static_cast<char>(random());
+            const auto strikes = ReadFonFile(bad);
+            if (!strikes)
+                continue;
+            for (const FntStrike& s : *strikes) {
+                QCOMPARE(int(s.glyphs.size()), s.lastChar - s.firstChar + 1);
+                for (const FntGlyph& g : s.glyphs)
+                    QCOMPARE(g.bits.size(), std::size_t((g.width + 7) / 8 * s.pixHeight));
+            }
+        }
     }
 
     void manySharedBitmapsRefused() {
