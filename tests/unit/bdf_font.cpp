@@ -129,7 +129,8 @@ private slots:
         QVERIFY(s);
         QCOMPARE(s->pixHeight, 9);
         QCOMPARE(s->ascent, 7);
-        QCOMPARE(s->internalLeading, 2);
+        QCOMPARE(s->internalLeading, 0);
+        QCOMPARE(s->points, 7); // 9 pixels at 96 dpi
         QCOMPARE(Rows(*s, 'A'), QStringList({"....", "....", ".#..", "#.#.", "###.", "#.#.", "#.#.",
                                              "....", "...."}));
         options.height = 5;
