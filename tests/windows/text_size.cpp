@@ -99,8 +99,21 @@ void VerifyFallback(FrmMain& w) {
 class TextSizeWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    // Every test starts with no terminal font known.
-    void cleanup() { QFontDatabase::removeAllApplicationFonts(); }
+    // Every test starts with no terminal font known; other registered faces
+    // (the windows' own) stay.
+    void cleanup() {
+        // The ids first: once one font is removed, the others' families are not
+        // reported until the font database is built again.
+        QList<int> ids;
+        for (int id = 0; id < 10000; ++id) {
+            const QStringList families = QFontDatabase::applicationFontFamilies(id);
+            if (families.contains("TarnVek") || families.contains("Decoy"))
+                ids << id;
+        }
+        for (const int id : ids)
+            QFontDatabase::removeApplicationFont(id);
+        QVERIFY(!FaceKnown("TarnVek"));
+    }
 
     void startUp_data() {
         QTest::addColumn<int>("font");
