@@ -25,8 +25,7 @@ ByteCharacters EightBitCharacters() {
     ByteCharacters map{};
     for (int b = 0; b < 256; ++b) {
         const char byte = static_cast<char>(b);
-        map[static_cast<std::size_t>(b)] =
-            FromEightBit(std::string_view(&byte, 1)).at(0).unicode();
+        map[static_cast<std::size_t>(b)] = FromEightBit(std::string_view(&byte, 1)).at(0).unicode();
     }
     return map;
 }
@@ -102,7 +101,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (const FntStrike& s : strikes)
-        std::cout << s.face << " " << s.pixHeight << " px, " << s.points << " pt, "
-                  << s.pixWidth << " wide\n";
+        std::cout << s.face << " " << s.pixHeight << " px, " << s.points << " pt, " << s.pixWidth
+                  << " wide\n";
     return 0;
 }
