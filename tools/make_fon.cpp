@@ -8,7 +8,9 @@
 // HEIGHT, when given, is the strike's cell height in pixels; blank rows are
 // added above and below the font's own cell to reach it.
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
