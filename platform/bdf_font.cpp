@@ -172,6 +172,35 @@ std::string StrikeToBdf(const FntStrike& s, const ByteCharacters& characters,
     return out.str();
 }
 
+FntStrike EmboldenedStrike(const FntStrike& strike) {
+    FntStrike bold = strike;
+    bold.weight = 700;
+    bold.maxWidth = 0;
+    for (FntGlyph& g : bold.glyphs) {
+        const FntGlyph& plain = *strike.glyph(strike.firstChar + int(&g - bold.glyphs.data()));
+        if (plain.width == 0)
+            continue;
+        g.width = plain.width + 1;
+        const int rowBytes = (g.width + 7) / 8;
+        g.bits.assign(static_cast<std::size_t>(rowBytes * strike.pixHeight), '\0');
+        for (int y = 0; y < strike.pixHeight; ++y) {
+            for (int x = 0; x < g.width; ++x) {
+                const bool ink =
+                    (x < plain.width && plain.pixel(x, y)) || (x > 0 && plain.pixel(x - 1, y));
+                if (ink)
+                    g.bits[static_cast<std::size_t>(y * rowBytes + x / 8)] |=
+                        static_cast<char>(0x80 >> (x % 8));
+            }
+        }
+        bold.maxWidth = std::max(bold.maxWidth, g.width);
+    }
+    if (bold.pixWidth > 0)
+        bold.pixWidth += 1;
+    if (bold.avgWidth > 0)
+        bold.avgWidth += 1;
+    return bold;
+}
+
 std::optional<BdfFont> ReadBdf(std::string_view text) {
     BdfFont font;
     std::optional<int> boxHeight, boxY;

@@ -17,9 +17,11 @@ QString FirstKnown(std::initializer_list<const char*> candidates, QFont::StyleHi
 }
 
 // The free bitmap MS Sans Serif of the Windows compatibility fonts, where they
-// are installed: the face the windows were laid out for.
+// are installed: the face the windows were laid out for. It has no bold, so
+// its bold is drawn as such fonts' bold always was.
 bool RegisterBitmapSansSerif() {
-    return AddFontResource(QStringLiteral("/usr/share/wine/fonts/sserife.fon")) > 0;
+    return AddFontResource(QStringLiteral("/usr/share/wine/fonts/sserife.fon"),
+                           SimulatedBold::Yes) > 0;
 }
 
 } // namespace

@@ -137,6 +137,19 @@ private slots:
         QVERIFY(!StrikeFromBdf(*font, EightBit(), options));
     }
 
+    void emboldenedOverstrikesOnePixel() {
+        const auto font = ReadBdf(SmallBdf);
+        const auto plain = StrikeFromBdf(*font, EightBit(), StrikeOptions{});
+        const FntStrike bold = EmboldenedStrike(*plain);
+        QCOMPARE(bold.weight, 700);
+        QCOMPARE(bold.pixWidth, 5);
+        QCOMPARE(Rows(bold, 'A'),
+                 QStringList({".##..", "####.", "####.", "####.", "####.", "....."}));
+        QCOMPARE(bold.glyph(0x80)->width, 5);
+        QVERIFY(StrikeToBdf(bold, EightBit(), "Small").find("WEIGHT_NAME \"Bold\"") !=
+                std::string::npos);
+    }
+
     void brokenBdfRefused_data() {
         QTest::addColumn<QByteArray>("text");
         const QByteArray good(SmallBdf);

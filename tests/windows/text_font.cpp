@@ -119,6 +119,11 @@ private slots:
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(QFontInfo(font).pixelSize(), em);
         QCOMPARE(QFontMetrics(font).height(), cell);
+        // Bold, which the face lacks, is drawn one pixel wider a glyph.
+        const QFont bold = DesignFont("MS Sans Serif", points, true);
+        QVERIFY(QFontInfo(bold).bold());
+        QCOMPARE(QFontMetrics(bold).horizontalAdvance("Hello"),
+                 QFontMetrics(font).horizontalAdvance("Hello") + 5);
     }
 
     void unusableFilesAddNothing_data() {
