@@ -126,6 +126,15 @@ private slots:
         QCOMPARE(read->glyphs, s.glyphs);
     }
 
+    void largeFilesAlignFurther() {
+        // Six strikes of 96 by 96 pixels pass the 1 MB that 16-byte units reach.
+        const std::vector<FntStrike> wide(6, TinyStrike(96, 96, "Large"));
+        const std::string fon = WriteFonFile(wide, "LARGE");
+        QVERIFY(fon.size() > (1u << 20));
+        const auto read = ReadFonFile(fon);
+        QVERIFY(read && *read == wide);
+    }
+
     void everyTruncationRefused() {
         const std::string fon = TinyFon({10, 12}, "TarnVek", 0x200);
         QVERIFY(ReadFonFile(fon));
