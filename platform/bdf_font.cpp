@@ -89,10 +89,14 @@ constexpr int BdfMaxPixels = 1024;
 std::string StrikeToBdf(const FntStrike& s, const ByteCharacters& characters,
                         std::string_view family) {
     const int height = s.pixHeight;
+    // A size asked for in points names the em, the cell less its internal
+    // leading; that is the height by which a strike is chosen.
+    const int em =
+        s.internalLeading > 0 && s.internalLeading < height ? height - s.internalLeading : height;
     const int ascent = std::clamp(s.ascent, 0, height);
     const int descent = height - ascent;
     const int res = s.vertRes > 0 ? s.vertRes : 96;
-    const int points = s.points > 0 ? s.points : (height * 72 + res / 2) / res;
+    const int points = s.points > 0 ? s.points : (em * 72 + res / 2) / res;
     const bool bold = s.weight >= 600;
     const bool fixed = s.pixWidth > 0;
     int widest = 0;
@@ -113,8 +117,8 @@ std::string StrikeToBdf(const FntStrike& s, const ByteCharacters& characters,
     const std::string slant = s.italic ? "I" : "R";
     out << "STARTFONT 2.1\n";
     out << "FONT -FNT-" << XlfdField(family) << '-' << weightName << '-' << slant << "-Normal--"
-        << height << '-' << points * 10 << '-' << res << '-' << res << '-' << (fixed ? 'C' : 'P')
-        << '-' << average * 10 << "-ISO10646-1\n";
+        << em << '-' << points * 10 << '-' << res << '-' << res << '-' << (fixed ? 'C' : 'P') << '-'
+        << average * 10 << "-ISO10646-1\n";
     out << "SIZE " << points << ' ' << res << ' ' << res << '\n';
     out << "FONTBOUNDINGBOX " << widest << ' ' << height << " 0 " << -descent << '\n';
     out << "STARTPROPERTIES 19\n";
@@ -124,7 +128,7 @@ std::string StrikeToBdf(const FntStrike& s, const ByteCharacters& characters,
     out << "SLANT \"" << slant << "\"\n";
     out << "SETWIDTH_NAME \"Normal\"\n";
     out << "ADD_STYLE_NAME \"\"\n";
-    out << "PIXEL_SIZE " << height << '\n';
+    out << "PIXEL_SIZE " << em << '\n';
     out << "POINT_SIZE " << points * 10 << '\n';
     out << "RESOLUTION_X " << res << '\n';
     out << "RESOLUTION_Y " << res << '\n';
@@ -166,6 +170,35 @@ std::string StrikeToBdf(const FntStrike& s, const ByteCharacters& characters,
     }
     out << "ENDFONT\n";
     return out.str();
+}
+
+FntStrike EmboldenedStrike(const FntStrike& strike) {
+    FntStrike bold = strike;
+    bold.weight = 700;
+    bold.maxWidth = 0;
+    for (FntGlyph& g : bold.glyphs) {
+        const FntGlyph& plain = *strike.glyph(strike.firstChar + int(&g - bold.glyphs.data()));
+        if (plain.width == 0)
+            continue;
+        g.width = plain.width + 1;
+        const int rowBytes = (g.width + 7) / 8;
+        g.bits.assign(static_cast<std::size_t>(rowBytes * strike.pixHeight), '\0');
+        for (int y = 0; y < strike.pixHeight; ++y) {
+            for (int x = 0; x < g.width; ++x) {
+                const bool ink =
+                    (x < plain.width && plain.pixel(x, y)) || (x > 0 && plain.pixel(x - 1, y));
+                if (ink)
+                    g.bits[static_cast<std::size_t>(y * rowBytes + x / 8)] |=
+                        static_cast<char>(0x80 >> (x % 8));
+            }
+        }
+        bold.maxWidth = std::max(bold.maxWidth, g.width);
+    }
+    if (bold.pixWidth > 0)
+        bold.pixWidth += 1;
+    if (bold.avgWidth > 0)
+        bold.avgWidth += 1;
+    return bold;
 }
 
 std::optional<BdfFont> ReadBdf(std::string_view text) {
@@ -292,7 +325,9 @@ std::optional<FntStrike> StrikeFromBdf(const BdfFont& font, const ByteCharacters
     s.copyright = options.copyright.empty() ? font.copyright : options.copyright;
     s.pixHeight = height;
     s.ascent = font.ascent + top;
-    s.internalLeading = top;
+    // The added rows count as part of the em, so the strike's size in points
+    // is its whole height.
+    s.internalLeading = 0;
     s.weight = font.bold ? 700 : 400;
     s.firstChar = options.firstChar;
     s.lastChar = options.lastChar;

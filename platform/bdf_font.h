@@ -19,6 +19,10 @@ using ByteCharacters = std::array<char32_t, 256>;
 std::string StrikeToBdf(const FntStrike& strike, const ByteCharacters& characters,
                         std::string_view family);
 
+// The strike drawn bold the way a bold is drawn that a bitmap font lacks: each
+// glyph overstruck one pixel to the right, and one pixel wider.
+FntStrike EmboldenedStrike(const FntStrike& strike);
+
 struct BdfGlyph {
     int advance = 0;                                     // DWIDTH
     int width = 0, height = 0, xOffset = 0, yOffset = 0; // BBX

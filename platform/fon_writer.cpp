@@ -8,7 +8,6 @@ namespace {
 constexpr std::size_t V2HeaderSize = 118;
 constexpr std::size_t V3HeaderSize = 148;
 constexpr std::size_t FontDirEntrySize = 113;
-constexpr int AlignShift = 4;
 
 void Put8(std::string& out, std::size_t at, unsigned value) {
     out[at] = static_cast<char>(value & 0xFF);
@@ -122,8 +121,15 @@ std::string WriteFntResource(const FntStrike& strike) {
 
 std::string WriteFonFile(const std::vector<FntStrike>& strikes, std::string_view moduleName) {
     std::vector<std::string> fonts;
-    for (const FntStrike& s : strikes)
+    std::size_t total = 0x1000; // the headers and tables, generously
+    for (const FntStrike& s : strikes) {
         fonts.push_back(WriteFntResource(s));
+        total += fonts.back().size() + 0x200;
+    }
+    // Resource offsets and lengths are 16-bit counts of aligned units.
+    unsigned AlignShift = 4;
+    while ((total >> AlignShift) > 0xFFFF)
+        ++AlignShift;
 
     // The font directory repeats the head of each strike's header, followed by
     // its device and face names.

@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QHash>
 
+#include "platform/text_font.h"
+
 namespace {
 
 QString FirstKnown(std::initializer_list<const char*> candidates, QFont::StyleHint hint) {
@@ -12,6 +14,14 @@ QString FirstKnown(std::initializer_list<const char*> candidates, QFont::StyleHi
     QFont font;
     font.setStyleHint(hint);
     return font.defaultFamily();
+}
+
+// The free bitmap MS Sans Serif of the Windows compatibility fonts, where they
+// are installed: the face the windows were laid out for. It has no bold, so
+// its bold is drawn as such fonts' bold always was.
+bool RegisterBitmapSansSerif() {
+    return AddFontResource(QStringLiteral("/usr/share/wine/fonts/sserife.fon"),
+                           SimulatedBold::Yes) > 0;
 }
 
 } // namespace
@@ -31,7 +41,9 @@ QString DesignFace(const QString& face) {
     if (it != chosen.constEnd())
         return *it;
     QString result = face;
-    if (key == QLatin1String("ms sans serif"))
+    if (key == QLatin1String("ms sans serif") && !FaceKnown(face) && RegisterBitmapSansSerif())
+        result = QStringLiteral("MS Sans Serif");
+    else if (key == QLatin1String("ms sans serif"))
         result = FirstKnown({"MS Sans Serif", "Liberation Sans", "DejaVu Sans", "Nimbus Sans"},
                             QFont::SansSerif);
     else if (key == QLatin1String("terminal"))

@@ -9,8 +9,10 @@
 bool FaceKnown(const QString& family);
 
 // The installed face that stands in for one the windows were designed with:
-// "MS Sans Serif" becomes the nearest sans face, "Terminal" the nearest
-// fixed-pitch face; any other face is itself. Decided once per face.
+// "MS Sans Serif" is the free bitmap one of the Windows compatibility fonts
+// where those are installed (registered here), else the nearest sans face;
+// "Terminal" the nearest fixed-pitch face; any other face is itself. Decided
+// once per face.
 QString DesignFace(const QString& face);
 
 // A font as the window tables give it: face, size in points, bold or not.

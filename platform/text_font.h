@@ -11,5 +11,9 @@
 // would accept such a file as it is but then draw nothing from it. Any other
 // file the toolkit can draw (BDF, PCF, TrueType, OpenType) is registered as it
 // is. Both return the number of faces added; 0 means nothing was registered.
-int AddFontResource(const QString& path);
-int AddFontResourceData(const QByteArray& bytes);
+//
+// With simulatedBold, each regular strike of a Windows bitmap font is also
+// registered drawn bold, as bold text in such a font is drawn.
+enum class SimulatedBold { No, Yes };
+int AddFontResource(const QString& path, SimulatedBold bold = SimulatedBold::No);
+int AddFontResourceData(const QByteArray& bytes, SimulatedBold bold = SimulatedBold::No);

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           xvfb xdotool x11-utils fonts-dejavu-core fonts-liberation2 fonts-wine
-          desktop-file-utils libxcb1-dev)
+          desktop-file-utils libxcb1-dev xclip)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

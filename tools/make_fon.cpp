@@ -8,7 +8,9 @@
 // HEIGHT, when given, is the strike's cell height in pixels; blank rows are
 // added above and below the font's own cell to reach it.
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -25,8 +27,7 @@ ByteCharacters EightBitCharacters() {
     ByteCharacters map{};
     for (int b = 0; b < 256; ++b) {
         const char byte = static_cast<char>(b);
-        map[static_cast<std::size_t>(b)] =
-            FromEightBit(std::string_view(&byte, 1)).at(0).unicode();
+        map[static_cast<std::size_t>(b)] = FromEightBit(std::string_view(&byte, 1)).at(0).unicode();
     }
     return map;
 }
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (const FntStrike& s : strikes)
-        std::cout << s.face << " " << s.pixHeight << " px, " << s.points << " pt, "
-                  << s.pixWidth << " wide\n";
+        std::cout << s.face << " " << s.pixHeight << " px, " << s.points << " pt, " << s.pixWidth
+                  << " wide\n";
     return 0;
 }

@@ -129,11 +129,25 @@ private slots:
         QVERIFY(s);
         QCOMPARE(s->pixHeight, 9);
         QCOMPARE(s->ascent, 7);
-        QCOMPARE(s->internalLeading, 2);
+        QCOMPARE(s->internalLeading, 0);
+        QCOMPARE(s->points, 7); // 9 pixels at 96 dpi
         QCOMPARE(Rows(*s, 'A'), QStringList({"....", "....", ".#..", "#.#.", "###.", "#.#.", "#.#.",
                                              "....", "...."}));
         options.height = 5;
         QVERIFY(!StrikeFromBdf(*font, EightBit(), options));
+    }
+
+    void emboldenedOverstrikesOnePixel() {
+        const auto font = ReadBdf(SmallBdf);
+        const auto plain = StrikeFromBdf(*font, EightBit(), StrikeOptions{});
+        const FntStrike bold = EmboldenedStrike(*plain);
+        QCOMPARE(bold.weight, 700);
+        QCOMPARE(bold.pixWidth, 5);
+        QCOMPARE(Rows(bold, 'A'),
+                 QStringList({".##..", "####.", "####.", "####.", "####.", "....."}));
+        QCOMPARE(bold.glyph(0x80)->width, 5);
+        QVERIFY(StrikeToBdf(bold, EightBit(), "Small").find("WEIGHT_NAME \"Bold\"") !=
+                std::string::npos);
     }
 
     void brokenBdfRefused_data() {

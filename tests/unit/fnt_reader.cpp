@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <random>
+
 #include "platform/fnt_reader.h"
 #include "platform/fon_writer.h"
 #include "tests/support/tiny_fon.h"
@@ -124,6 +126,15 @@ private slots:
         QCOMPARE(read->glyphs, s.glyphs);
     }
 
+    void largeFilesAlignFurther() {
+        // Six strikes of 96 by 96 pixels pass the 1 MB that 16-byte units reach.
+        const std::vector<FntStrike> wide(6, TinyStrike(96, 96, "Large"));
+        const std::string fon = WriteFonFile(wide, "LARGE");
+        QVERIFY(fon.size() > (1u << 20));
+        const auto read = ReadFonFile(fon);
+        QVERIFY(read && *read == wide);
+    }
+
     void everyTruncationRefused() {
         const std::string fon = TinyFon({10, 12}, "TarnVek", 0x200);
         QVERIFY(ReadFonFile(fon));
@@ -175,6 +186,28 @@ private slots:
     void corruptRefused() {
         QFETCH(QByteArray, bytes);
         QVERIFY(!ReadFonFile(bytes.toStdString()));
+    }
+
+    // Random damage anywhere: the reader either refuses the file or gives
+    // strikes whose every glyph holds the bytes its size calls for.
+    void randomDamageIsSafe() {
+        const std::string good[] = {TinyFon({10, 14}, "TarnVek", 0x200),
+                                    TinyFon({10, 14}, "TarnVek", 0x300)};
+        std::mt19937 random(20241222);
+        for (int round = 0; round < 3000; ++round) {
+            std::string bad = good[round % 2];
+            const int changes = 1 + int(random() % 8);
+            for (int i = 0; i < changes; ++i)
+                bad[random() % bad.size()] = static_cast<char>(random());
+            const auto strikes = ReadFonFile(bad);
+            if (!strikes)
+                continue;
+            for (const FntStrike& s : *strikes) {
+                QCOMPARE(int(s.glyphs.size()), s.lastChar - s.firstChar + 1);
+                for (const FntGlyph& g : s.glyphs)
+                    QCOMPARE(g.bits.size(), std::size_t((g.width + 7) / 8 * s.pixHeight));
+            }
+        }
     }
 
     void manySharedBitmapsRefused() {

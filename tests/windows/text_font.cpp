@@ -9,7 +9,9 @@
 #include "platform/bdf_font.h"
 #include "platform/eight_bit.h"
 #include "platform/fnt_reader.h"
+#include "platform/fonts.h"
 #include "platform/text_font.h"
+#include "platform/window_setup.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/tiny_fon.h"
 
@@ -92,6 +94,36 @@ private slots:
         QVERIFY(FamilyKnown("PlainBdf"));
         const QString diff = Difference(Render("PlainBdf", strike, "ABg"), strike, "ABg");
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // Where the free bitmap MS Sans Serif is installed, the windows get it, each
+    // design size from the strike whose em it names, as they were laid out.
+    void bitmapSansSerifServesTheWindows_data() {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<int>("em");   // pixels at 96 dpi
+        QTest::addColumn<int>("cell"); // the strike's whole height
+        QTest::newRow("8.25") << 8.25 << 11 << 13;
+        QTest::newRow("9.75") << 9.75 << 13 << 16;
+        QTest::newRow("12") << 12.0 << 16 << 20;
+    }
+    void bitmapSansSerifServesTheWindows() {
+        QFETCH(double, points);
+        QFETCH(int, em);
+        QFETCH(int, cell);
+        if (!QFile::exists("/usr/share/wine/fonts/sserife.fon"))
+            QSKIP("this machine has no fonts-wine");
+        if (TwipsPerPixel() != 15.0)
+            QSKIP("the screen here is not 96 pixels per inch");
+        QCOMPARE(DesignFace("MS Sans Serif"), QStringLiteral("MS Sans Serif"));
+        const QFont font = DesignFont("MS Sans Serif", points);
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(QFontInfo(font).pixelSize(), em);
+        QCOMPARE(QFontMetrics(font).height(), cell);
+        // Bold, which the face lacks, is drawn one pixel wider a glyph.
+        const QFont bold = DesignFont("MS Sans Serif", points, true);
+        QVERIFY(QFontInfo(bold).bold());
+        QCOMPARE(QFontMetrics(bold).horizontalAdvance("Hello"),
+                 QFontMetrics(font).horizontalAdvance("Hello") + 5);
     }
 
     void unusableFilesAddNothing_data() {
