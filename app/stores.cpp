@@ -17,16 +17,18 @@ QString FileInProgramFolder(const ProgramState& state, const char* name) {
 void ReadSettings(ProgramState& state) {
     const auto bytes = ReadFileBytes(FileInProgramFolder(state, "bramtove.ini"));
     state.FontSizeSetting = bytes ? FontSizeFromSettings(*bytes) : std::string(DefaultFontSize);
-    // A file that already holds exactly the seven lines is left as it is: the
-    // result is the same, without a write to disk at every start.
-    if (!bytes || *bytes != SettingsFileBytes(state.FontSizeSetting))
-        WriteSettings(state);
+    WriteSettings(state);
 }
 
 void WriteSettings(const ProgramState& state) {
+    const QString path = FileInProgramFolder(state, "bramtove.ini");
+    const std::string bytes = SettingsFileBytes(state.FontSizeSetting);
+    // A file that already holds exactly these lines is left as it is: the
+    // result is the same, without a write to disk at every start and click.
+    if (ReadFileBytes(path) == bytes)
+        return;
     // A failed write keeps the old file; the size still applies to this run.
-    WriteFileAtomic(FileInProgramFolder(state, "bramtove.ini"),
-                    SettingsFileBytes(state.FontSizeSetting));
+    WriteFileAtomic(path, bytes);
 }
 
 void LoadCallList(ProgramState& state) {

@@ -92,7 +92,6 @@ void FrmMain::BringToFront() {
     activateWindow();
 }
 
-
 void FrmMain::Form_KeyPress(int keyAscii) {
     if (keyAscii == 27)
         ExitProcedure();

@@ -1,5 +1,7 @@
 #include "composer/frm_main.h"
 
+#include <cmath>
+
 #include <QFontInfo>
 #include <QPlainTextEdit>
 
@@ -18,6 +20,11 @@ namespace {
 const QColor ChosenSize(0xFF, 0x00, 0x00); // &H0000FF
 const QColor OtherSize(0x00, 0x00, 0xFF);  // &HFF0000
 constexpr int FallbackHeightTwips = 4400;
+
+// The pixels of the em that the toolkit draws a point size in on this screen.
+int PixelSize(double points) {
+    return static_cast<int>(std::lround(points * 1440.0 / TwipsPerPixel() / 72.0));
+}
 } // namespace
 
 void FrmMain::ConnectTextSize() {
@@ -37,7 +44,8 @@ void FrmMain::RegisterTextFont() {
     const QString face = QString::fromLatin1(TerminalFace.data(), TerminalFace.size());
     if (!FaceKnown(face)) {
         const QString file = ResolveName(state_.ProgramFolder, QStringLiteral("tarnvek.fon"));
-        if (AddFontResource(file) == 0)
+        // Each size is registered when it is first asked for (SetTextFont).
+        if (AddFontResourceOnDemand(file, PixelSize(ui_->Text2->font().pointSizeF())) == 0)
             return; // the message text keeps the font it was designed with
         // Registration lasts for the run; every window sees the new face.
     }
@@ -64,6 +72,7 @@ void FrmMain::SetTextFont(double size) {
         const std::string shown = QFontInfo(font).family().toStdString();
         const double points = NearestFontSize(size, shown, TwipsPerPixel());
         if (points > 0) {
+            RegisterFontSize(face, PixelSize(points), false);
             font.setPointSizeF(points);
             ui_->Text2->setFont(font);
             return;

@@ -1,9 +1,12 @@
 #include "platform/fonts.h"
 
+#include <cmath>
+
 #include <QFontDatabase>
 #include <QHash>
 
 #include "platform/text_font.h"
+#include "platform/window_setup.h"
 
 namespace {
 
@@ -19,9 +22,15 @@ QString FirstKnown(std::initializer_list<const char*> candidates, QFont::StyleHi
 // The free bitmap MS Sans Serif of the Windows compatibility fonts, where they
 // are installed: the face the windows were laid out for. It has no bold, so
 // its bold is drawn as such fonts' bold always was.
+// Its sizes are registered as the windows ask for them (DesignFont).
 bool RegisterBitmapSansSerif() {
-    return AddFontResource(QStringLiteral("/usr/share/wine/fonts/sserife.fon"),
-                           SimulatedBold::Yes) > 0;
+    return AddFontResourceOnDemand(QStringLiteral("/usr/share/wine/fonts/sserife.fon"), 0,
+                                   SimulatedBold::Yes) > 0;
+}
+
+bool& BitmapSansSerifRegistered() {
+    static bool registered = false;
+    return registered;
 }
 
 } // namespace
@@ -41,9 +50,10 @@ QString DesignFace(const QString& face) {
     if (it != chosen.constEnd())
         return *it;
     QString result = face;
-    if (key == QLatin1String("ms sans serif") && !FaceKnown(face) && RegisterBitmapSansSerif())
+    if (key == QLatin1String("ms sans serif") && !FaceKnown(face) && RegisterBitmapSansSerif()) {
         result = QStringLiteral("MS Sans Serif");
-    else if (key == QLatin1String("ms sans serif"))
+        BitmapSansSerifRegistered() = true;
+    } else if (key == QLatin1String("ms sans serif"))
         result = FirstKnown({"MS Sans Serif", "Liberation Sans", "DejaVu Sans", "Nimbus Sans"},
                             QFont::SansSerif);
     else if (key == QLatin1String("terminal"))
@@ -54,7 +64,11 @@ QString DesignFace(const QString& face) {
 }
 
 QFont DesignFont(const QString& face, double points, bool bold) {
-    QFont font(DesignFace(face));
+    const QString family = DesignFace(face);
+    if (BitmapSansSerifRegistered() && family == QLatin1String("MS Sans Serif"))
+        RegisterFontSize(
+            family, static_cast<int>(std::lround(points * 1440.0 / TwipsPerPixel() / 72.0)), bold);
+    QFont font(family);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

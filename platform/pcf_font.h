@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/bdf_font.h"
+#include "platform/fnt_reader.h"
+
+// The strike as a PCF font, the compiled form of BDF: the same font as
+// StrikeToBdf gives, but one the toolkit opens several times faster, which is
+// what the program registers at start-up.
+std::string StrikeToPcf(const FntStrike& strike, const ByteCharacters& characters,
+                        std::string_view family);
+
+// The strike's em in pixels (its cell less the internal leading): the size by
+// which the toolkit chooses among the strikes of a face.
+int StrikeEm(const FntStrike& strike);
