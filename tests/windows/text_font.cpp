@@ -82,6 +82,29 @@ private slots:
         }
     }
 
+    // At start-up only the size asked for is registered; the others come when
+    // asked for, and then draw as if they had been there all along.
+    void onDemandRegistersEachSizeWhenAskedFor() {
+        TestProgramFolder folder;
+        const std::vector<int> heights{10, 14, 22};
+        folder.write("ondemand.fon",
+                     QByteArray::fromStdString(TinyFon(heights, "OnDemand", 0x300)));
+        QCOMPARE(AddFontResourceOnDemand(folder.file("ondemand.fon"), 13), 3);
+        QVERIFY(FamilyKnown("OnDemand"));
+        QFont font("OnDemand");
+        font.setPixelSize(22);
+        QCOMPARE(QFontInfo(font).pixelSize(), 14);
+        RegisterFontSize(QStringLiteral("ONDEMAND"), 21, false);
+        const FntStrike strike = TinyStrikes(heights, "OnDemand").back();
+        QCOMPARE(QFontInfo(font).pixelSize(), 22);
+        const QString diff = Difference(Render("OnDemand", strike, "ABg"), strike, "ABg");
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+        // Another face's sizes are not touched.
+        RegisterFontSize(QStringLiteral("TarnVek"), 10, false);
+        font.setPixelSize(10);
+        QCOMPARE(QFontInfo(font).pixelSize(), 14);
+    }
+
     void bdfIsRegisteredAsItIs() {
         TestProgramFolder folder;
         ByteCharacters latin1{};
