@@ -89,10 +89,7 @@ constexpr int BdfMaxPixels = 1024;
 std::string StrikeToBdf(const FntStrike& s, const ByteCharacters& characters,
                         std::string_view family) {
     const int height = s.pixHeight;
-    // A size asked for in points names the em, the cell less its internal
-    // leading; that is the height by which a strike is chosen.
-    const int em =
-        s.internalLeading > 0 && s.internalLeading < height ? height - s.internalLeading : height;
+    const int em = StrikeEm(s);
     const int ascent = std::clamp(s.ascent, 0, height);
     const int descent = height - ascent;
     const int res = s.vertRes > 0 ? s.vertRes : 96;

@@ -225,3 +225,9 @@ std::optional<std::vector<FntStrike>> ReadFonFile(std::string_view bytes) {
         return std::nullopt;
     return strikes;
 }
+
+int StrikeEm(const FntStrike& s) {
+    const int height = s.pixHeight;
+    return s.internalLeading > 0 && s.internalLeading < height ? height - s.internalLeading
+                                                               : height;
+}

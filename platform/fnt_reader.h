@@ -60,6 +60,10 @@ struct FntStrike {
     bool operator==(const FntStrike&) const = default;
 };
 
+// The strike's em in pixels (its cell less the internal leading): a size asked
+// for in points names the em, and it is by the em that a strike is chosen.
+int StrikeEm(const FntStrike& strike);
+
 // Limits beyond which a font counts as broken rather than large.
 inline constexpr int FntMaxPixels = 256;                   // height and glyph width
 inline constexpr std::size_t FntMaxGlyphBytes = 32u << 20; // all glyphs of one file

@@ -118,12 +118,6 @@ std::string AcceleratorTable(bool fixed, int ascent, int descent, const Metric& 
 
 } // namespace
 
-int StrikeEm(const FntStrike& s) {
-    const int height = s.pixHeight;
-    return s.internalLeading > 0 && s.internalLeading < height ? height - s.internalLeading
-                                                               : height;
-}
-
 std::string StrikeToPcf(const FntStrike& s, const ByteCharacters& characters,
                         std::string_view family) {
     const int height = s.pixHeight;

@@ -11,7 +11,3 @@
 // what the program registers at start-up.
 std::string StrikeToPcf(const FntStrike& strike, const ByteCharacters& characters,
                         std::string_view family);
-
-// The strike's em in pixels (its cell less the internal leading): the size by
-// which the toolkit chooses among the strikes of a face.
-int StrikeEm(const FntStrike& strike);

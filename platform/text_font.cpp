@@ -13,8 +13,6 @@
 #include "platform/pcf_font.h"
 #include "platform/text_file.h"
 
-namespace {
-
 ByteCharacters EightBitCharacters() {
     ByteCharacters map{};
     for (int b = 0; b < 256; ++b) {
@@ -23,6 +21,8 @@ ByteCharacters EightBitCharacters() {
     }
     return map;
 }
+
+namespace {
 
 const ByteCharacters& Characters() {
     static const ByteCharacters characters = EightBitCharacters();

@@ -3,6 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/bdf_font.h"
+
+// The character each byte stands for in the program's 8-bit mapping.
+ByteCharacters EightBitCharacters();
+
 // Registering a font file with the toolkit for the rest of the run.
 //
 // A Windows bitmap font (.fon, or one bare FNT resource) is read here and each

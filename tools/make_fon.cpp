@@ -20,17 +20,9 @@
 #include "platform/bdf_font.h"
 #include "platform/eight_bit.h"
 #include "platform/fon_writer.h"
+#include "platform/text_font.h"
 
 namespace {
-
-ByteCharacters EightBitCharacters() {
-    ByteCharacters map{};
-    for (int b = 0; b < 256; ++b) {
-        const char byte = static_cast<char>(b);
-        map[static_cast<std::size_t>(b)] = FromEightBit(std::string_view(&byte, 1)).at(0).unicode();
-    }
-    return map;
-}
 
 int Usage() {
     std::cerr << "usage: make_fon --face NAME --out FILE [--copyright TEXT] [--version 2|3] "
