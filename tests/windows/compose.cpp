@@ -333,6 +333,28 @@ private slots:
         QCOMPARE(Focus(), static_cast<QWidget*>(w.Text1()));
     }
 
+    // The next message counts its first line from nothing, however long the
+    // last line of the one before was.
+    void nextMessageBreaksItsFirstLineAfresh() {
+        MsgBoxScript boxes;
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        QTest::keyClicks(w.Combo1(), "q0abc");
+        QTest::keyClick(w.Combo1(), Qt::Key_Tab);
+        w.Text1()->setText("S");
+        w.Text2()->setFocus();
+        QTest::keyClicks(w.Text2(), QString(60, 'a'));
+        QTest::mouseClick(w.findChild<QWidget*>("Command3D1"), Qt::LeftButton);
+        QVERIFY(w.Text2()->toPlainText().isEmpty());
+        w.Text2()->setFocus();
+        QTest::keyClicks(w.Text2(), QString(20, 'b') + " ");
+        QCoreApplication::processEvents();
+        QCOMPARE(w.Text2()->toPlainText(), QString(20, 'b') + " ");
+        QTest::keyClicks(w.Text2(), QString(48, 'c') + " ");
+        QCoreApplication::processEvents();
+        QCOMPARE(w.Text2()->toPlainText(), QString(20, 'b') + " " + QString(48, 'c') + " \n");
+    }
+
     void saveReplacesTheFileOfAnyCase() {
         MsgBoxScript boxes;
         MainWindowFixture f;
