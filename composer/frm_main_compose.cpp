@@ -1,7 +1,6 @@
 // The main window's handlers for composing and saving a message.
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -151,7 +150,7 @@ void FrmMain::Command3D1_Click() {
 bool FrmMain::WriteMessageFile(const QString& messageName) {
     const QString folder = ResolveName(state_.ProgramFolder, QStringLiteral("TEXT"));
     QString why;
-    if (!QFileInfo(folder).isDir()) {
+    if (!IsFolder(folder)) {
         why = QStringLiteral("The Folder ") + QDir::toNativeSeparators(folder) +
               QStringLiteral(" Does Not Exist.");
     } else {

@@ -6,3 +6,6 @@
 // folder gives none. The cheapest listing there is, for checks that look at
 // every name once.
 QStringList ListFileNames(const QString& folder);
+
+// True when the path names an existing folder (not a file).
+bool IsFolder(const QString& path);

@@ -8,7 +8,7 @@
 
 #include "platform/design.h"
 #include "platform/eight_bit.h"
-#include "platform/folders.h"
+#include "platform/file_names.h"
 #include "platform/key_preview.h"
 #include "platform/msgbox.h"
 #include "platform/text_file.h"

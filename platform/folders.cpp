@@ -1,7 +1,0 @@
-#include "platform/folders.h"
-
-#include <QFileInfo>
-
-bool IsFolder(const QString& path) {
-    return QFileInfo(path).isDir();
-}
