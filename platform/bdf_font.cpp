@@ -86,16 +86,25 @@ constexpr int BdfMaxPixels = 1024;
 
 } // namespace
 
+StrikeSizes SizesOf(const FntStrike& s) {
+    StrikeSizes sizes;
+    sizes.em = StrikeEm(s);
+    sizes.ascent = std::clamp(s.ascent, 0, s.pixHeight);
+    sizes.descent = s.pixHeight - sizes.ascent;
+    sizes.resolution = s.vertRes > 0 ? s.vertRes : 96;
+    sizes.points =
+        s.points > 0 ? s.points : (sizes.em * 72 + sizes.resolution / 2) / sizes.resolution;
+    sizes.bold = s.weight >= 600;
+    sizes.fixed = s.pixWidth > 0;
+    return sizes;
+}
+
 std::string StrikeToBdf(const FntStrike& s, const ByteCharacters& characters,
                         std::string_view family) {
-    const int height = s.pixHeight;
-    const int em = StrikeEm(s);
-    const int ascent = std::clamp(s.ascent, 0, height);
-    const int descent = height - ascent;
-    const int res = s.vertRes > 0 ? s.vertRes : 96;
-    const int points = s.points > 0 ? s.points : (em * 72 + res / 2) / res;
-    const bool bold = s.weight >= 600;
-    const bool fixed = s.pixWidth > 0;
+    const StrikeSizes sizes = SizesOf(s);
+    const int height = s.pixHeight, em = sizes.em, ascent = sizes.ascent, descent = sizes.descent;
+    const int res = sizes.resolution, points = sizes.points;
+    const bool bold = sizes.bold, fixed = sizes.fixed;
     int widest = 0;
     for (const FntGlyph& g : s.glyphs)
         widest = std::max(widest, g.width);

@@ -14,6 +14,18 @@
 // The character each byte stands for.
 using ByteCharacters = std::array<char32_t, 256>;
 
+// What both written forms say of a strike's size.
+struct StrikeSizes {
+    int em = 0;      // pixels
+    int ascent = 0;  // pixels above the baseline, within the cell
+    int descent = 0; // pixels below it
+    int resolution = 96;
+    int points = 0;
+    bool bold = false;
+    bool fixed = false;
+};
+StrikeSizes SizesOf(const FntStrike& strike);
+
 // The strike as a BDF font of family `family`, each byte's glyph under the
 // character `characters` gives for that byte.
 std::string StrikeToBdf(const FntStrike& strike, const ByteCharacters& characters,

@@ -14,10 +14,10 @@ namespace {
 const QColor kGrey(0xC0, 0xC0, 0xC0);
 
 void ApplyFont(QWidget* widget) {
-    const QVariant spec = widget->property("designFont");
-    if (!spec.isValid())
+    const QVariant value = widget->property("designFont");
+    if (!value.isValid())
         return;
-    const QStringList parts = spec.toString().split(QLatin1Char(','));
+    const QStringList parts = value.toString().split(QLatin1Char(','));
     if (parts.size() < 2)
         return;
     const bool bold = parts.size() > 2 && parts.at(2).trimmed() == QLatin1String("bold");

@@ -120,14 +120,10 @@ std::string AcceleratorTable(bool fixed, int ascent, int descent, const Metric& 
 
 std::string StrikeToPcf(const FntStrike& s, const ByteCharacters& characters,
                         std::string_view family) {
-    const int height = s.pixHeight;
-    const int em = StrikeEm(s);
-    const int ascent = std::clamp(s.ascent, 0, height);
-    const int descent = height - ascent;
-    const int res = s.vertRes > 0 ? s.vertRes : 96;
-    const int points = s.points > 0 ? s.points : (em * 72 + res / 2) / res;
-    const bool bold = s.weight >= 600;
-    const bool fixed = s.pixWidth > 0;
+    const StrikeSizes sizes = SizesOf(s);
+    const int height = s.pixHeight, em = sizes.em, ascent = sizes.ascent, descent = sizes.descent;
+    const int res = sizes.resolution, points = sizes.points;
+    const bool bold = sizes.bold, fixed = sizes.fixed;
 
     // One glyph per character: where two bytes stand for one character the
     // first keeps it.
