@@ -1,7 +1,7 @@
 // Starts a program and measures the time until it maps a top-level window with
 // the given caption on the X display, and the program's peak memory then.
 //   map_wait CAPTION PROGRAM [ARGS...]
-// Prints "<milliseconds> <peak kB>" and stops the program.
+// Prints "<milliseconds> <peak kB> <processor microseconds>" and stops the program.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -23,6 +23,14 @@ std::string WindowName(xcb_connection_t* c, xcb_window_t w) {
                      static_cast<std::size_t>(xcb_get_property_value_length(reply)));
     std::free(reply);
     return name;
+}
+
+// Nanoseconds the process has run on a processor (its own threads only).
+long long CpuNs(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/schedstat");
+    long long ns = -1;
+    stat >> ns;
+    return ns;
 }
 
 long PeakKb(pid_t pid) {
@@ -58,6 +66,7 @@ int main(int argc, char* argv[]) {
         _exit(127);
     }
     long ms = -1, kb = -1;
+    long long cpu = -1;
     while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
         const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
         const xcb_window_t window =
@@ -69,11 +78,12 @@ int main(int argc, char* argv[]) {
                      .count() /
                  1000;
             kb = PeakKb(pid);
+            cpu = CpuNs(pid);
             break;
         }
     }
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
-    std::printf("%ld %ld\n", ms, kb);
+    std::printf("%ld %ld %lld\n", ms, kb, cpu / 1000);
     return ms < 0 ? 1 : 0;
 }

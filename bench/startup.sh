@@ -27,8 +27,10 @@ for i in $(seq "$runs"); do
 done
 p_ms=$(cut -d' ' -f1 "$work/program" | median); p_kb=$(cut -d' ' -f2 "$work/program" | median)
 m_ms=$(cut -d' ' -f1 "$work/minimal" | median); m_kb=$(cut -d' ' -f2 "$work/minimal" | median)
+p_cpu=$(cut -d' ' -f3 "$work/program" | median); m_cpu=$(cut -d' ' -f3 "$work/minimal" | median)
 printf 'runs: %s\n' "$runs"
-printf 'program: %s ms to window, %s kB peak\n' "$p_ms" "$p_kb"
-printf 'minimal: %s ms to window, %s kB peak\n' "$m_ms" "$m_kb"
-awk -v a="$p_ms" -v b="$m_ms" -v c="$p_kb" -v d="$m_kb" \
-    'BEGIN {printf "ratio: time %.2f, memory %.2f\n", a/b, c/d}'
+printf 'program: %s ms to window, %s kB peak, %s us on a processor\n' "$p_ms" "$p_kb" "$p_cpu"
+printf 'minimal: %s ms to window, %s kB peak, %s us on a processor\n' "$m_ms" "$m_kb" "$m_cpu"
+# Processor time is the steadier figure on a busy machine.
+awk -v a="$p_ms" -v b="$m_ms" -v c="$p_kb" -v d="$m_kb" -v e="$p_cpu" -v f="$m_cpu" \
+    'BEGIN {printf "ratio: time %.2f, memory %.2f, processor time %.2f\n", a/b, c/d, e/f}'

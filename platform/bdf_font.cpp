@@ -188,14 +188,22 @@ FntStrike EmboldenedStrike(const FntStrike& strike) {
             continue;
         g.width = plain.width + 1;
         const int rowBytes = (g.width + 7) / 8;
+        const int plainBytes = (plain.width + 7) / 8;
         g.bits.assign(static_cast<std::size_t>(rowBytes * strike.pixHeight), '\0');
+        // Each row ORed with itself one pixel to the right, a byte at a time.
         for (int y = 0; y < strike.pixHeight; ++y) {
-            for (int x = 0; x < g.width; ++x) {
-                const bool ink =
-                    (x < plain.width && plain.pixel(x, y)) || (x > 0 && plain.pixel(x - 1, y));
-                if (ink)
-                    g.bits[static_cast<std::size_t>(y * rowBytes + x / 8)] |=
-                        static_cast<char>(0x80 >> (x % 8));
+            unsigned carry = 0;
+            for (int b = 0; b < rowBytes; ++b) {
+                unsigned byte = b < plainBytes
+                                    ? static_cast<unsigned char>(
+                                          plain.bits[static_cast<std::size_t>(y * plainBytes + b)])
+                                    : 0u;
+                // Bits past the glyph's width are no ink, whatever a file holds there.
+                if (b == plainBytes - 1 && plain.width % 8)
+                    byte &= 0xFFu << (8 - plain.width % 8);
+                g.bits[static_cast<std::size_t>(y * rowBytes + b)] =
+                    static_cast<char>((byte | (byte >> 1) | carry) & 0xFF);
+                carry = (byte & 1u) << 7;
             }
         }
         bold.maxWidth = std::max(bold.maxWidth, g.width);

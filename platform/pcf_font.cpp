@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <set>
 #include <vector>
 
 namespace {
@@ -24,25 +23,24 @@ constexpr int RowPad = 4;
 class Out {
 public:
     void le32(std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+        const char b[4] = {Byte(v, 0), Byte(v, 8), Byte(v, 16), Byte(v, 24)};
+        bytes.append(b, 4);
     }
     void be32(std::int64_t v) {
         const auto u = static_cast<std::uint32_t>(v);
-        for (int i = 3; i >= 0; --i)
-            bytes.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
+        const char b[4] = {Byte(u, 24), Byte(u, 16), Byte(u, 8), Byte(u, 0)};
+        bytes.append(b, 4);
     }
     void be16(int v) {
         const auto u = static_cast<std::uint16_t>(v);
-        bytes.push_back(static_cast<char>(u >> 8));
-        bytes.push_back(static_cast<char>(u & 0xFF));
+        const char b[2] = {Byte(u, 8), Byte(u, 0)};
+        bytes.append(b, 2);
     }
     void u8(int v) { bytes.push_back(static_cast<char>(v & 0xFF)); }
-    void pad4() {
-        while (bytes.size() % 4)
-            bytes.push_back('\0');
-    }
     std::string bytes;
+
+private:
+    static char Byte(std::uint32_t v, int shift) { return static_cast<char>((v >> shift) & 0xFF); }
 };
 
 struct Metric {
@@ -127,14 +125,17 @@ std::string StrikeToPcf(const FntStrike& s, const ByteCharacters& characters,
 
     // One glyph per character: where two bytes stand for one character the
     // first keeps it.
-    std::set<char32_t> seen;
     std::vector<std::pair<char32_t, const FntGlyph*>> glyphs;
     for (int byte = s.firstChar; byte <= s.lastChar; ++byte) {
         const char32_t c = characters[static_cast<std::size_t>(byte)];
-        if (c <= 0xFFFF && seen.insert(c).second)
+        if (c <= 0xFFFF)
             glyphs.emplace_back(c, s.glyph(byte));
     }
-    std::sort(glyphs.begin(), glyphs.end());
+    std::stable_sort(glyphs.begin(), glyphs.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    glyphs.erase(std::unique(glyphs.begin(), glyphs.end(),
+                             [](const auto& a, const auto& b) { return a.first == b.first; }),
+                 glyphs.end());
 
     int widest = 0, narrowest = glyphs.empty() ? 0 : 1 << 30, average = 0;
     for (const auto& [c, g] : glyphs) {
@@ -234,8 +235,12 @@ std::string StrikeToPcf(const FntStrike& s, const ByteCharacters& characters,
     encodings.be16(minHigh);
     encodings.be16(maxHigh);
     encodings.be16(static_cast<int>(defaultChar <= 0xFFFF ? defaultChar : 0));
-    for (const int i : index)
-        encodings.be16(i);
+    std::string table(index.size() * 2, '\0');
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        table[2 * i] = static_cast<char>(index[i] >> 8);
+        table[2 * i + 1] = static_cast<char>(index[i] & 0xFF);
+    }
+    encodings.bytes += table;
 
     const Metric minBounds{0, narrowest, narrowest, ascent, descent};
     const Metric maxBounds{0, widest, widest, ascent, descent};

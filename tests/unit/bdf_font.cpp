@@ -150,6 +150,17 @@ private slots:
                 std::string::npos);
     }
 
+    // The overstrike carries across byte boundaries, and bits a file leaves
+    // past a glyph's width are no ink.
+    void emboldenedAcrossBytes() {
+        FntStrike plain;
+        plain.pixHeight = 2;
+        plain.firstChar = plain.lastChar = 'X';
+        plain.glyphs = {FntGlyph{9, std::string("\x81\x80\x01\x7F", 4)}};
+        const FntStrike bold = EmboldenedStrike(plain);
+        QCOMPARE(Rows(bold, 'X'), QStringList({"##.....###", ".......##."}));
+    }
+
     void brokenBdfRefused_data() {
         QTest::addColumn<QByteArray>("text");
         const QByteArray good(SmallBdf);
