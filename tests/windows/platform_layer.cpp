@@ -1,0 +1,131 @@
+#include <QtTest>
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/file_list_box.h"
+#include "platform/key_preview.h"
+#include "platform/keystroke.h"
+#include "platform/msgbox.h"
+#include "platform/text_file.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+// Answers the next message box by a key, once it is up.
+void AnswerNextBox(Qt::Key key, QString* text = nullptr, QString* title = nullptr,
+                   bool* plain = nullptr) {
+    QTimer::singleShot(0, [=] {
+        QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (text)
+            *text = box->text();
+        if (title)
+            *title = box->windowTitle();
+        if (plain)
+            *plain = box->textFormat() == Qt::PlainText;
+        QTest::keyClick(box, key);
+    });
+}
+} // namespace
+
+class PlatformLayerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fileListMatchesAndSortsIgnoringCase() {
+        TestProgramFolder folder;
+        for (const char* name : {"b.MES", "A.mes", "c.txt", "Q0ABC.MES", "x.mesx"})
+            folder.write(QString("TEXT/") + name, "x");
+        QDir(folder.file("TEXT")).mkdir("dir.MES");
+        FileListBox list;
+        list.setPattern("*.MES");
+        list.setPath(folder.file("TEXT"));
+        QVERIFY(list.names().isEmpty()); // read only when asked
+        list.refresh();
+        QCOMPARE(list.names(), QStringList({"A.mes", "b.MES", "Q0ABC.MES"}));
+        QCOMPARE(list.count(), 3);
+        folder.write("TEXT/a0.MES", "x");
+        QCOMPARE(list.names().size(), 3);
+        list.refresh();
+        QCOMPARE(list.names().size(), 4);
+        list.setPath(folder.file("NOWHERE"));
+        list.refresh();
+        QVERIFY(list.names().isEmpty());
+    }
+
+    void namesResolvedIgnoringCase() {
+        TestProgramFolder folder;
+        QDir(folder.path()).rename("TEXT", "text");
+        folder.write("text/q0abc.mes", "old");
+        QCOMPARE(ResolvePath(folder.path(), "TEXT/Q0ABC.MES"), folder.file("text/q0abc.mes"));
+        QCOMPARE(ResolvePath(folder.path(), "TEXT/Q0NEW.MES"), folder.file("text/Q0NEW.MES"));
+        QCOMPARE(ResolveName(folder.path(), "SCRIPTS"), folder.file("SCRIPTS"));
+    }
+
+    void atomicWriteReportsFailureAndKeepsNothing() {
+        TestProgramFolder folder;
+        const WriteResult good = WriteFileAtomic(folder.file("a.txt"), std::string("a\r\nb\0c", 6));
+        QVERIFY(good.ok);
+        QCOMPARE(folder.read("a.txt"), QByteArray("a\r\nb\0c", 6));
+        const WriteResult bad = WriteFileAtomic(folder.file("missing/a.txt"), "x");
+        QVERIFY(!bad.ok);
+        QVERIFY(!bad.error.isEmpty());
+        QVERIFY(!QFileInfo::exists(folder.file("missing")));
+        // A folder standing at the file's name cannot be replaced; it stays.
+        QDir(folder.path()).mkdir("b.txt");
+        QVERIFY(!WriteFileAtomic(folder.file("b.txt"), "x").ok);
+        QVERIFY(QFileInfo(folder.file("b.txt")).isDir());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"a.txt"}));
+    }
+
+    void windowSeesEachKeyOnceBeforeTheControl() {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* edit = new QLineEdit(&window);
+        layout->addWidget(edit);
+        QStringList seen;
+        InstallKeyPreview(&window, [&](int key) { seen << QString("window %1").arg(key); });
+        InstallControlKeyPress(edit, [&](int key) {
+            seen << QString("control %1").arg(key);
+            return key == 'x'; // discarded
+        });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        edit->setFocus();
+        QTest::keyClicks(edit, "axb");
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QCOMPARE(seen,
+                 QStringList({"window 97", "control 97", "window 120", "control 120", "window 98",
+                              "control 98", "window 13", "control 13", "window 27", "control 27"}));
+        QCOMPARE(edit->text(), QStringLiteral("ab"));
+    }
+
+    void postedKeystrokeArrivesAfterTheHandler() {
+        QLineEdit edit;
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        PostKeystroke(&edit, Qt::Key_Z, "z");
+        QCOMPARE(edit.text(), QString());
+        QCoreApplication::processEvents();
+        QCOMPARE(edit.text(), QStringLiteral("z"));
+    }
+
+    void realMessageBoxes() {
+        QString text, title;
+        bool plain = false;
+        AnswerNextBox(Qt::Key_Return, &text, &title, &plain);
+        QCOMPARE(MsgBox("<b>Q0ABC</b> Sure?", MbQuestion, "SAVE MESSAGE"), int(MbYes));
+        QCOMPARE(text, QStringLiteral("<b>Q0ABC</b> Sure?"));
+        QCOMPARE(title, QStringLiteral("SAVE MESSAGE"));
+        QVERIFY(plain);
+        AnswerNextBox(Qt::Key_Escape);
+        QCOMPARE(MsgBox("Sure?", MbQuestion, "T"), int(MbNo));
+        AnswerNextBox(Qt::Key_Return);
+        QCOMPARE(MsgBox("Stop.", MbStop, "T"), int(MbOk));
+    }
+};
+
+QTEST_MAIN(PlatformLayerTest)
+#include "platform_layer.moc"
