@@ -1,5 +1,6 @@
 #include "tests/support/main_window.h"
 
+#include <QComboBox>
 #include <QTest>
 
 FrmMain& MainWindowFixture::start() {
@@ -10,4 +11,11 @@ FrmMain& MainWindowFixture::start() {
     window->activateWindow();
     (void)QTest::qWaitForWindowExposed(window.get());
     return *window;
+}
+
+QStringList ItemsOf(const QComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
 }

@@ -52,12 +52,6 @@ void Compose(FrmMain& w, const QString& subject, const QString& text) {
     w.Text2()->setPlainText(text);
 }
 
-QStringList ItemsOf(const QComboBox* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
 } // namespace
 
 class ComposeTest : public QObject {

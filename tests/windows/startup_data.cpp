@@ -17,12 +17,6 @@ QByteArray Settings(const QByteArray& size) {
            size + "\r\n***EOF\r\n";
 }
 
-QStringList ItemsOf(const QComboBox* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
 } // namespace
 
 class StartupDataTest : public QObject {
