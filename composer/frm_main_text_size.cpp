@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include <QFontInfo>
 #include <QPlainTextEdit>
 
 #include "app/stores.h"
@@ -69,7 +68,9 @@ void FrmMain::SetTextFont(double size) {
     const QString face = QString::fromLatin1(TerminalFace.data(), TerminalFace.size());
     if (FaceKnown(face)) {
         font.setFamily(face);
-        const std::string shown = QFontInfo(font).family().toStdString();
+        // The face is known, so the box shows it under the name it was set by;
+        // asking the toolkit would load a font only to be replaced at once.
+        const std::string shown = font.family().toStdString();
         const double points = NearestFontSize(size, shown, TwipsPerPixel());
         if (points > 0) {
             RegisterFontSize(face, PixelSize(points), false);
