@@ -99,12 +99,47 @@ StrikeSizes SizesOf(const FntStrike& s) {
     return sizes;
 }
 
+std::string StrikeXlfd(const FntStrike& s, std::string_view family, int averageWidth) {
+    const StrikeSizes sizes = SizesOf(s);
+    return "-FNT-" + XlfdField(family) + '-' + (sizes.bold ? "Bold" : "Medium") + '-' +
+           (s.italic ? "I" : "R") + "-Normal--" + std::to_string(sizes.em) + '-' +
+           std::to_string(sizes.points * 10) + '-' + std::to_string(sizes.resolution) + '-' +
+           std::to_string(sizes.resolution) + '-' + (sizes.fixed ? "C" : "P") + '-' +
+           std::to_string(averageWidth * 10) + "-ISO10646-1";
+}
+
+std::vector<FontProperty> StrikeProperties(const FntStrike& s, const ByteCharacters& characters,
+                                           std::string_view family, int averageWidth) {
+    const StrikeSizes sizes = SizesOf(s);
+    const char32_t defaultChar = characters[static_cast<std::size_t>(s.defaultChar & 0xFF)];
+    return {
+        {"FOUNDRY", true, "FNT", 0},
+        {"FAMILY_NAME", true, std::string(family), 0},
+        {"WEIGHT_NAME", true, sizes.bold ? "Bold" : "Medium", 0},
+        {"SLANT", true, s.italic ? "I" : "R", 0},
+        {"SETWIDTH_NAME", true, "Normal", 0},
+        {"ADD_STYLE_NAME", true, "", 0},
+        {"PIXEL_SIZE", false, {}, sizes.em},
+        {"POINT_SIZE", false, {}, sizes.points * 10},
+        {"RESOLUTION_X", false, {}, sizes.resolution},
+        {"RESOLUTION_Y", false, {}, sizes.resolution},
+        {"SPACING", true, sizes.fixed ? "C" : "P", 0},
+        {"AVERAGE_WIDTH", false, {}, averageWidth * 10},
+        {"CHARSET_REGISTRY", true, "ISO10646", 0},
+        {"CHARSET_ENCODING", true, "1", 0},
+        {"FONT_ASCENT", false, {}, sizes.ascent},
+        {"FONT_DESCENT", false, {}, sizes.descent},
+        {"DEFAULT_CHAR", false, {}, static_cast<long long>(defaultChar)},
+        {"COPYRIGHT", true, s.copyright, 0},
+        {"WEIGHT", false, {}, sizes.bold ? 700 : 400},
+    };
+}
+
 std::string StrikeToBdf(const FntStrike& s, const ByteCharacters& characters,
                         std::string_view family) {
     const StrikeSizes sizes = SizesOf(s);
-    const int height = s.pixHeight, em = sizes.em, ascent = sizes.ascent, descent = sizes.descent;
+    const int height = s.pixHeight, descent = sizes.descent;
     const int res = sizes.resolution, points = sizes.points;
-    const bool bold = sizes.bold, fixed = sizes.fixed;
     int widest = 0;
     for (const FntGlyph& g : s.glyphs)
         widest = std::max(widest, g.width);
@@ -119,36 +154,19 @@ std::string StrikeToBdf(const FntStrike& s, const ByteCharacters& characters,
     }
 
     std::ostringstream out;
-    const std::string weightName = bold ? "Bold" : "Medium";
-    const std::string slant = s.italic ? "I" : "R";
     out << "STARTFONT 2.1\n";
-    out << "FONT -FNT-" << XlfdField(family) << '-' << weightName << '-' << slant << "-Normal--"
-        << em << '-' << points * 10 << '-' << res << '-' << res << '-' << (fixed ? 'C' : 'P') << '-'
-        << average * 10 << "-ISO10646-1\n";
+    out << "FONT " << StrikeXlfd(s, family, average) << '\n';
     out << "SIZE " << points << ' ' << res << ' ' << res << '\n';
     out << "FONTBOUNDINGBOX " << widest << ' ' << height << " 0 " << -descent << '\n';
-    out << "STARTPROPERTIES 19\n";
-    out << "FOUNDRY \"FNT\"\n";
-    out << "FAMILY_NAME " << Quoted(family) << '\n';
-    out << "WEIGHT_NAME \"" << weightName << "\"\n";
-    out << "SLANT \"" << slant << "\"\n";
-    out << "SETWIDTH_NAME \"Normal\"\n";
-    out << "ADD_STYLE_NAME \"\"\n";
-    out << "PIXEL_SIZE " << em << '\n';
-    out << "POINT_SIZE " << points * 10 << '\n';
-    out << "RESOLUTION_X " << res << '\n';
-    out << "RESOLUTION_Y " << res << '\n';
-    out << "SPACING \"" << (fixed ? 'C' : 'P') << "\"\n";
-    out << "AVERAGE_WIDTH " << average * 10 << '\n';
-    out << "CHARSET_REGISTRY \"ISO10646\"\n";
-    out << "CHARSET_ENCODING \"1\"\n";
-    out << "FONT_ASCENT " << ascent << '\n';
-    out << "FONT_DESCENT " << descent << '\n';
-    out << "DEFAULT_CHAR "
-        << static_cast<unsigned long>(characters[static_cast<std::size_t>(s.defaultChar & 0xFF)])
-        << '\n';
-    out << "COPYRIGHT " << Quoted(s.copyright) << '\n';
-    out << "WEIGHT " << (bold ? 700 : 400) << '\n';
+    const std::vector<FontProperty> properties = StrikeProperties(s, characters, family, average);
+    out << "STARTPROPERTIES " << properties.size() << '\n';
+    for (const FontProperty& p : properties) {
+        out << p.name << ' ';
+        if (p.isString)
+            out << Quoted(p.text) << '\n';
+        else
+            out << p.value << '\n';
+    }
     out << "ENDPROPERTIES\n";
     out << "CHARS " << glyphs.size() << '\n';
     for (const auto& [c, g] : glyphs) {

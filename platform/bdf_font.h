@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/fnt_reader.h"
 
@@ -25,6 +26,21 @@ struct StrikeSizes {
     bool fixed = false;
 };
 StrikeSizes SizesOf(const FntStrike& strike);
+
+// One property of a bitmap font, as both written forms carry it.
+struct FontProperty {
+    std::string name;
+    bool isString;
+    std::string text; // when isString
+    long long value;  // otherwise
+};
+
+// The font's XLFD name and its properties, in the order they are written.
+// `averageWidth` is in pixels.
+std::string StrikeXlfd(const FntStrike& strike, std::string_view family, int averageWidth);
+std::vector<FontProperty> StrikeProperties(const FntStrike& strike,
+                                           const ByteCharacters& characters,
+                                           std::string_view family, int averageWidth);
 
 // The strike as a BDF font of family `family`, each byte's glyph under the
 // character `characters` gives for that byte.

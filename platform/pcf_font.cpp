@@ -56,20 +56,13 @@ void WriteMetric(Out& out, const Metric& m) {
     out.be16(0);
 }
 
-struct Property {
-    std::string name;
-    bool isString;
-    std::string text;
-    std::int64_t value;
-};
-
-std::string PropertiesTable(const std::vector<Property>& props) {
+std::string PropertiesTable(const std::vector<FontProperty>& props) {
     std::string strings;
     Out out;
     out.le32(Format);
     out.be32(static_cast<std::int64_t>(props.size()));
     std::vector<std::pair<std::size_t, std::size_t>> offsets;
-    for (const Property& p : props) {
+    for (const FontProperty& p : props) {
         const std::size_t nameAt = strings.size();
         strings += p.name;
         strings.push_back('\0');
@@ -119,9 +112,9 @@ std::string AcceleratorTable(bool fixed, int ascent, int descent, const Metric& 
 std::string StrikeToPcf(const FntStrike& s, const ByteCharacters& characters,
                         std::string_view family) {
     const StrikeSizes sizes = SizesOf(s);
-    const int height = s.pixHeight, em = sizes.em, ascent = sizes.ascent, descent = sizes.descent;
+    const int height = s.pixHeight, ascent = sizes.ascent, descent = sizes.descent;
     const int res = sizes.resolution, points = sizes.points;
-    const bool bold = sizes.bold, fixed = sizes.fixed;
+    const bool fixed = sizes.fixed;
 
     // One glyph per character: where two bytes stand for one character the
     // first keeps it.
@@ -144,38 +137,9 @@ std::string StrikeToPcf(const FntStrike& s, const ByteCharacters& characters,
     }
     average = s.avgWidth > 0 ? s.avgWidth : widest;
 
-    const std::string weightName = bold ? "Bold" : "Medium";
-    const std::string slant = s.italic ? "I" : "R";
-    std::string xlfdFamily(family);
-    std::replace(xlfdFamily.begin(), xlfdFamily.end(), '-', ' ');
-    const std::string spacing = fixed ? "C" : "P";
-    const std::string xlfd = "-FNT-" + xlfdFamily + '-' + weightName + '-' + slant + "-Normal--" +
-                             std::to_string(em) + '-' + std::to_string(points * 10) + '-' +
-                             std::to_string(res) + '-' + std::to_string(res) + '-' + spacing + '-' +
-                             std::to_string(average * 10) + "-ISO10646-1";
     const char32_t defaultChar = characters[static_cast<std::size_t>(s.defaultChar & 0xFF)];
-    const std::vector<Property> props = {
-        {"FONT", true, xlfd, 0},
-        {"FOUNDRY", true, "FNT", 0},
-        {"FAMILY_NAME", true, std::string(family), 0},
-        {"WEIGHT_NAME", true, weightName, 0},
-        {"SLANT", true, slant, 0},
-        {"SETWIDTH_NAME", true, "Normal", 0},
-        {"ADD_STYLE_NAME", true, "", 0},
-        {"PIXEL_SIZE", false, {}, em},
-        {"POINT_SIZE", false, {}, points * 10},
-        {"RESOLUTION_X", false, {}, res},
-        {"RESOLUTION_Y", false, {}, res},
-        {"SPACING", true, spacing, 0},
-        {"AVERAGE_WIDTH", false, {}, average * 10},
-        {"CHARSET_REGISTRY", true, "ISO10646", 0},
-        {"CHARSET_ENCODING", true, "1", 0},
-        {"FONT_ASCENT", false, {}, ascent},
-        {"FONT_DESCENT", false, {}, descent},
-        {"DEFAULT_CHAR", false, {}, static_cast<std::int64_t>(defaultChar)},
-        {"COPYRIGHT", true, s.copyright, 0},
-        {"WEIGHT", false, {}, bold ? 700 : 400},
-    };
+    std::vector<FontProperty> props = StrikeProperties(s, characters, family, average);
+    props.insert(props.begin(), {"FONT", true, StrikeXlfd(s, family, average), 0});
 
     Out metrics, bitmaps, encodings, swidths;
     metrics.le32(Format);
