@@ -12,10 +12,10 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
-#include "composer/line_breaking.h"
 #include "platform/fonts.h"
 #include "platform/key_preview.h"
 #include "platform/keystroke.h"
+#include "rules/line_breaking.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 
-#include "app/stores.h"
 #include "platform/design.h"
 #include "platform/key_preview.h"
 #include "platform/msgbox.h"
 #include "platform/text_file.h"
 #include "platform/window_setup.h"
+#include "store/stores.h"
 #include "ui_FRMMAIN.h"
 #include "wizard/wiz1.h"
 

@@ -4,8 +4,8 @@
 
 #include <QMainWindow>
 
-#include "app/program_state.h"
-#include "composer/line_breaking.h"
+#include "rules/line_breaking.h"
+#include "store/program_state.h"
 
 namespace Ui {
 class FrmMain;

@@ -6,8 +6,6 @@
 #include <QPlainTextEdit>
 
 #include "composer/frm_main.h"
-#include "composer/message_file.h"
-#include "composer/subject_limit.h"
 #include "platform/eight_bit.h"
 #include "platform/file_list_box.h"
 #include "platform/file_names.h"
@@ -15,31 +13,16 @@
 #include "platform/key_preview.h"
 #include "platform/msgbox.h"
 #include "platform/sorted_combo.h"
+#include "platform/text_box.h"
 #include "platform/text_file.h"
+#include "rules/file_name_rules.h"
+#include "rules/message_file.h"
+#include "rules/subject_limit.h"
 #include "ui_FRMMAIN.h"
 
 namespace {
-// Upper case one character for one, as the message name needs it; a character
-// with no 8-bit form stays as it is (and the name is then refused on saving).
-QString UpperCaseCallSign(const QString& text) {
-    QString out = text;
-    for (QChar& c : out) {
-        const char byte = ToEightBitChar(c);
-        if (byte != '?' || c == QLatin1Char('?'))
-            c = FromEightBit(std::string(1, UpperCaseChar(byte))).at(0);
-    }
-    return out;
-}
-
 QString MessageNameFor(const QString& callSign) {
-    return UpperCaseCallSign(callSign) + QStringLiteral(".MES");
-}
-
-// The call sign a message name was made from.
-QString CallSignOf(const QString& messageName) {
-    const QString ending = QStringLiteral(".MES");
-    return messageName.endsWith(ending, Qt::CaseInsensitive) ? messageName.chopped(ending.size())
-                                                             : messageName;
+    return ApplyEightBitRule(callSign, MessageNameOf);
 }
 
 const QString SaveTitle = QStringLiteral("SAVE MESSAGE");
@@ -62,10 +45,7 @@ void FrmMain::SetUpComposing() {
 }
 
 QString FrmMain::MessageText() const {
-    QString text = ui_->Text2->document()->toRawText();
-    text.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
-    text.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
-    return text;
+    return RawPlainText(ui_->Text2);
 }
 
 void FrmMain::FillCallBox() {
@@ -96,10 +76,10 @@ void FrmMain::Combo1_Click() {
 }
 
 void FrmMain::Combo1_LostFocus() {
-    const QString callSign = UpperCaseCallSign(ui_->Combo1->currentText());
+    const QString callSign = UpperCaseEightBit(ui_->Combo1->currentText());
     if (callSign != ui_->Combo1->currentText())
         ui_->Combo1->setEditText(callSign);
-    ui_->Label5->setText(callSign.isEmpty() ? QString() : callSign + QStringLiteral(".MES"));
+    ui_->Label5->setText(callSign.isEmpty() ? QString() : MessageNameFor(callSign));
 }
 
 bool FrmMain::Text1_KeyPress(int keyAscii) {
@@ -132,9 +112,10 @@ void FrmMain::Command3D1_Click() {
     if (!IsSavableMessageName(ToEightBit(messageName))) {
         // The name comes from typing, so it must stay one file inside TEXT.
         MsgBox(QStringLiteral("The Message Has Not Been Saved.\n\nThe Call Sign ") +
-                   CallSignOf(messageName) +
-                   QStringLiteral(" Cannot Be A File Name: It May Not Hold / \\ : * ? \" < > | "
-                                  "Or A Control Character, Nor Be . Or .."),
+                   ApplyEightBitRule(messageName, CallSignOfMessageName) +
+                   QStringLiteral(" Cannot Be A File Name: It May Not Hold ") +
+                   FromEightBit(ForbiddenNameCharactersText()) +
+                   QStringLiteral(" Or A Control Character, Nor Be . Or .."),
                MbStop, SaveTitle);
         ui_->Combo1->setFocus(Qt::OtherFocusReason);
         return;

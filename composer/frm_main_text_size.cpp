@@ -1,11 +1,7 @@
 #include "composer/frm_main.h"
 
-#include <cmath>
-
 #include <QPlainTextEdit>
 
-#include "app/stores.h"
-#include "composer/text_size.h"
 #include "platform/fonts.h"
 #include "platform/key_preview.h"
 #include "platform/keystroke.h"
@@ -13,17 +9,14 @@
 #include "platform/text_file.h"
 #include "platform/text_font.h"
 #include "platform/window_setup.h"
+#include "rules/text_size.h"
+#include "store/stores.h"
 #include "ui_FRMMAIN.h"
 
 namespace {
 const QColor ChosenSize(0xFF, 0x00, 0x00); // &H0000FF
 const QColor OtherSize(0x00, 0x00, 0xFF);  // &HFF0000
 constexpr int FallbackHeightTwips = 4400;
-
-// The pixels of the em that the toolkit draws a point size in on this screen.
-int PixelSize(double points) {
-    return static_cast<int>(std::lround(points * 1440.0 / TwipsPerPixel() / 72.0));
-}
 } // namespace
 
 void FrmMain::ConnectTextSize() {
@@ -44,7 +37,7 @@ void FrmMain::RegisterTextFont() {
     if (!FaceKnown(face)) {
         const QString file = ResolveName(state_.ProgramFolder, QStringLiteral("tarnvek.fon"));
         // Each size is registered when it is first asked for (SetTextFont).
-        if (AddFontResourceOnDemand(file, PixelSize(ui_->Text2->font().pointSizeF())) == 0)
+        if (AddFontResourceOnDemand(file, PixelsOfPoints(ui_->Text2->font().pointSizeF())) == 0)
             return; // the message text keeps the font it was designed with
         // Registration lasts for the run; every window sees the new face.
     }
@@ -73,7 +66,7 @@ void FrmMain::SetTextFont(double size) {
         const std::string shown = font.family().toStdString();
         const double points = NearestFontSize(size, shown, TwipsPerPixel());
         if (points > 0) {
-            RegisterFontSize(face, PixelSize(points), false);
+            RegisterFontSize(face, PixelsOfPoints(points), false);
             font.setPointSizeF(points);
             ui_->Text2->setFont(font);
             return;

@@ -5,10 +5,18 @@
 
 #include <QString>
 
-// The program's 8-bit character mapping (Windows-1252). Its five undefined
-// bytes map to the control characters of the same number, so every byte
-// survives a round trip; a character with no 8-bit form is written as '?'.
+// The windows' road to the rules: the program's 8-bit bytes (rules/eight_bit.h)
+// as QString and back. A character with no 8-bit form is written as '?'.
 QString FromEightBit(std::string_view bytes);
 std::string ToEightBit(const QString& text);
 // One character's byte, or '?' when it has none.
 char ToEightBitChar(QChar c);
+
+// A rule of 8-bit text applied to a QString, each character with no 8-bit
+// form kept in its place; for rules that keep the beginning of a text
+// character for character (upper-casing, adding or taking off an ending).
+using EightBitRule = std::string (*)(std::string_view);
+QString ApplyEightBitRule(const QString& text, EightBitRule rule);
+
+// Upper case letter for letter by the 8-bit rule, so the text keeps its length.
+QString UpperCaseEightBit(const QString& text);

@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "platform/eight_bit.h"
-#include "platform/file_name_rules.h"
+#include "rules/file_name_rules.h"
 
 QStringList ListMatchingFiles(const QString& folder, const QString& pattern) {
     const std::string glob = ToEightBit(pattern);

@@ -1,7 +1,5 @@
 #include "platform/fonts.h"
 
-#include <cmath>
-
 #include <QFontDatabase>
 #include <QHash>
 
@@ -66,8 +64,7 @@ QString DesignFace(const QString& face) {
 QFont DesignFont(const QString& face, double points, bool bold) {
     const QString family = DesignFace(face);
     if (BitmapSansSerifRegistered() && family == QLatin1String("MS Sans Serif"))
-        RegisterFontSize(
-            family, static_cast<int>(std::lround(points * 1440.0 / TwipsPerPixel() / 72.0)), bold);
+        RegisterFontSize(family, PixelsOfPoints(points), bold);
     QFont font(family);
     font.setPointSizeF(points);
     font.setBold(bold);

@@ -7,26 +7,16 @@
 #include <limits>
 #include <vector>
 
-#include "platform/bdf_font.h"
-#include "platform/eight_bit.h"
-#include "platform/fnt_reader.h"
-#include "platform/pcf_font.h"
+#include "fonts/fnt_reader.h"
+#include "fonts/pcf_font.h"
+#include "fonts/strike_metrics.h"
 #include "platform/text_file.h"
-
-ByteCharacters EightBitCharacters() {
-    ByteCharacters map{};
-    for (int b = 0; b < 256; ++b) {
-        const char byte = static_cast<char>(b);
-        map[static_cast<std::size_t>(b)] = FromEightBit(std::string_view(&byte, 1)).at(0).unicode();
-    }
-    return map;
-}
+#include "rules/eight_bit.h"
 
 namespace {
 
 const ByteCharacters& Characters() {
-    static const ByteCharacters characters = EightBitCharacters();
-    return characters;
+    return EightBitCharacters();
 }
 
 int Register(const FntStrike& strike, const ByteCharacters& characters = Characters()) {

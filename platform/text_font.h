@@ -3,10 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "platform/bdf_font.h"
-
-// The character each byte stands for in the program's 8-bit mapping.
-ByteCharacters EightBitCharacters();
+#include "fonts/strike_metrics.h"
 
 // Registering a font file with the toolkit for the rest of the run.
 //

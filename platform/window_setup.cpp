@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "rules/text_size.h"
+
 double TwipsPerPixel() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
@@ -34,4 +36,8 @@ void SetFixedFrame(QWidget* window, bool minimise) {
         flags |= Qt::WindowMinimizeButtonHint;
     window->setWindowFlags(flags);
     window->setFixedSize(window->size());
+}
+
+int PixelsOfPoints(double points) {
+    return PointsToPixels(points, TwipsPerPixel());
 }

@@ -6,6 +6,8 @@ class QWidget;
 double TwipsPerPixel();
 // A length in twips as pixels at the screen's twips per pixel.
 int Twips(int twips);
+// The pixels of the em that the toolkit draws a point size in on this screen.
+int PixelsOfPoints(double points);
 
 // Centres the window on its screen without changing its size.
 void CentreOnScreen(QWidget* window);

@@ -17,10 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/bdf_font.h"
-#include "platform/eight_bit.h"
-#include "platform/fon_writer.h"
-#include "platform/text_font.h"
+#include "rules/eight_bit.h"
+#include "tools/bdf_font.h"
+#include "tools/fon_writer.h"
 
 namespace {
 

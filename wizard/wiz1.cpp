@@ -6,11 +6,11 @@
 #include "platform/design.h"
 #include "platform/eight_bit.h"
 #include "platform/key_preview.h"
+#include "platform/one_line_box.h"
 #include "platform/window_setup.h"
+#include "rules/script_answers.h"
 #include "ui_WIZ1.h"
 #include "wizard/confirm_leave.h"
-#include "wizard/one_line_box.h"
-#include "wizard/script_answers.h"
 #include "wizard/wiz2.h"
 
 namespace {
@@ -177,14 +177,7 @@ void Wiz1::Command4_Click() {
 }
 
 void Wiz1::Text2_LostFocus() {
-    // Letter by letter, so the call sign keeps its length, and only to a
-    // capital the 8-bit files can hold.
-    QString text = ui_->Text2->text();
-    for (QChar& c : text) {
-        const QChar upper = c.toUpper();
-        if (ToEightBitChar(upper) != '?')
-            c = upper;
-    }
+    const QString text = UpperCaseEightBit(ui_->Text2->text());
     if (text != ui_->Text2->text())
         ui_->Text2->setText(text);
 }

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/program_state.h"
+#include "store/program_state.h"
 
 namespace Ui {
 class wiz1;

@@ -11,13 +11,14 @@
 #include "platform/file_names.h"
 #include "platform/key_preview.h"
 #include "platform/msgbox.h"
+#include "platform/text_box.h"
 #include "platform/text_file.h"
 #include "platform/window_setup.h"
+#include "rules/script_answers.h"
+#include "rules/script_save.h"
+#include "rules/script_template.h"
 #include "ui_WIZ2.h"
 #include "wizard/confirm_leave.h"
-#include "wizard/script_answers.h"
-#include "wizard/script_save.h"
-#include "wizard/script_template.h"
 #include "wizard/wiz1.h"
 
 namespace {
@@ -27,15 +28,6 @@ const QString kCheckScriptFile = QStringLiteral("CHECK SCRIPT FILE");
 // Text with CR LF line ends as the labels and the review box show it.
 QString Shown(const std::string& bytes) {
     return FromEightBit(bytes).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-
-// The review box's text with every line end as LF; the raw text keeps
-// non-breaking spaces, which the plain text would turn into spaces.
-QString ReviewText(const QPlainTextEdit* box) {
-    QString text = box->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return text;
 }
 
 } // namespace
@@ -168,7 +160,7 @@ void Wiz2::Command3D1_Click() {
 // Every way this can fail keeps the review page and its text, so the script
 // is never lost; only a written file ends the wizard.
 void Wiz2::SaveScriptFile() {
-    const QString text = ReviewText(ui_->Text1);
+    const QString text = RawPlainText(ui_->Text1);
     if (text.isEmpty())
         return;
     const std::string& call = state_.ScriptAnswers.CallSign;

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "app/program_state.h"
+#include "store/program_state.h"
 
 namespace Ui {
 class WIZ2;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/program_state.h"
 #include "composer/frm_main.h"
+#include "store/program_state.h"
 #include "tests/support/program_folder.h"
 
 class QComboBox;

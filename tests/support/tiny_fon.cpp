@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/fon_writer.h"
+#include "tools/fon_writer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fnt_reader.h"
+#include "fonts/fnt_reader.h"
 
 // A small bitmap font for tests: fixed-width strikes of bytes 0x20..0xFF in
 // which only TinyFonInkedBytes carry ink, each with a pattern of its own per

@@ -1,18 +1,13 @@
 #include <QtTest>
 
-#include "platform/bdf_font.h"
-#include "platform/eight_bit.h"
+#include "rules/eight_bit.h"
 #include "tests/support/tiny_fon.h"
+#include "tools/bdf_font.h"
 
 namespace {
 
-ByteCharacters EightBit() {
-    ByteCharacters map{};
-    for (int b = 0; b < 256; ++b) {
-        const char byte = static_cast<char>(b);
-        map[std::size_t(b)] = FromEightBit(std::string_view(&byte, 1)).at(0).unicode();
-    }
-    return map;
+const ByteCharacters& EightBit() {
+    return EightBitCharacters();
 }
 
 // A 4-wide, 6-high font (ascent 5, descent 1) with an 'A', a '?' as its default

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "app/call_list_file.h"
+#include "rules/call_list_file.h"
 
 using Entries = std::vector<std::string>;
 Q_DECLARE_METATYPE(Entries)

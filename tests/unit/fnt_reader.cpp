@@ -5,9 +5,9 @@
 
 #include <random>
 
-#include "platform/fnt_reader.h"
-#include "platform/fon_writer.h"
+#include "fonts/fnt_reader.h"
 #include "tests/support/tiny_fon.h"
+#include "tools/fon_writer.h"
 
 namespace {
 

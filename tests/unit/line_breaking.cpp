@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "composer/line_breaking.h"
+#include "rules/line_breaking.h"
 
 namespace {
 

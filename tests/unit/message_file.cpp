@@ -1,7 +1,8 @@
 #include <QtTest>
 
-#include "composer/message_file.h"
-#include "platform/eight_bit.h"
+#include "rules/case_fold.h"
+#include "rules/eight_bit.h"
+#include "rules/message_file.h"
 
 using Names = std::vector<std::string>;
 
@@ -36,9 +37,10 @@ private slots:
     void upperCaseAgreesWithCharacterTable() {
         for (int b = 0; b < 256; ++b) {
             const char c = static_cast<char>(b);
-            const QChar upper = FromEightBit(std::string(1, c)).at(0).toUpper();
-            const char expected =
-                upper.unicode() == '?' || ToEightBitChar(upper) != '?' ? ToEightBitChar(upper) : c;
+            const QChar upper = QChar(static_cast<char16_t>(CharacterOfByte(c))).toUpper();
+            const char expected = upper.unicode() == '?' || ByteOfCharacter(upper.unicode()) != '?'
+                                      ? ByteOfCharacter(upper.unicode())
+                                      : c;
             QCOMPARE(int(static_cast<unsigned char>(UpperCaseChar(c))),
                      int(static_cast<unsigned char>(expected)));
         }

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/personal_details_file.h"
+#include "rules/personal_details_file.h"
 
 using R = PersonalDetailsRecord;
 using Field = std::string R::*;

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "wizard/script_answers.h"
+#include "rules/script_answers.h"
 
 using Selection = std::array<bool, 7>;
 Q_DECLARE_METATYPE(Selection)

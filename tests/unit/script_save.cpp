@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "wizard/script_save.h"
+#include "rules/script_save.h"
 
 class ScriptSaveTest : public QObject {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "wizard/script_template.h"
+#include "rules/script_template.h"
 
 using Answers = ScriptAnswersRecord;
 using Script = std::vector<std::string>;

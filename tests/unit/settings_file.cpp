@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "app/settings_file.h"
+#include "rules/settings_file.h"
 
 class SettingsFileTest : public QObject {
     Q_OBJECT

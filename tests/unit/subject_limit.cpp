@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "composer/subject_limit.h"
+#include "rules/subject_limit.h"
 
 class SubjectLimitTest : public QObject {
     Q_OBJECT

@@ -1,8 +1,9 @@
 #include <QtTest>
 
-#include "platform/eight_bit.h"
-#include "platform/file_name_rules.h"
-#include "platform/text_lines.h"
+#include "rules/case_fold.h"
+#include "rules/eight_bit.h"
+#include "rules/file_name_rules.h"
+#include "rules/text_lines.h"
 
 using Lines = std::vector<std::string>;
 Q_DECLARE_METATYPE(Lines)
@@ -38,11 +39,13 @@ private slots:
         std::string all;
         for (int b = 0; b < 256; ++b)
             all.push_back(static_cast<char>(b));
-        QCOMPARE(ToEightBit(FromEightBit(all)), all);
-        QCOMPARE(FromEightBit("\x80\xA0").at(0), QChar(0x20AC));
-        QCOMPARE(FromEightBit("\x80\xA0").at(1), QChar(0x00A0));
-        QCOMPARE(ToEightBit(QString::fromUtf8("\xE2\x82\xAC\xE4\xB8\xAD\xF0\x9F\x98\x80")),
-                 std::string("\x80??"));
+        for (const char b : all)
+            QCOMPARE(ByteOfCharacter(CharacterOfByte(b)), b);
+        QCOMPARE(CharacterOfByte('\x80'), char32_t(0x20AC));
+        QCOMPARE(CharacterOfByte('\xA0'), char32_t(0x00A0));
+        QCOMPARE(CharacterOfByte('\x81'), char32_t(0x0081));
+        QCOMPARE(ByteOfCharacter(0x4E2D), '?');
+        QCOMPARE(ByteOfCharacter(0x1F600), '?');
     }
 
     void plainFileNames_data() {

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "composer/text_size.h"
+#include "rules/text_size.h"
 
 class TextSizeTest : public QObject {
     Q_OBJECT

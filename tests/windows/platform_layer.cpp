@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/eight_bit.h"
 #include "platform/file_list_box.h"
 #include "platform/key_preview.h"
 #include "platform/keystroke.h"
@@ -33,6 +34,18 @@ void AnswerNextBox(Qt::Key key, QString* text = nullptr, QString* title = nullpt
 class PlatformLayerTest : public QObject {
     Q_OBJECT
 private slots:
+    // The QString road to the 8-bit bytes keeps every byte, and a character
+    // outside the basic plane is one '?', not two.
+    void eightBitBytesAsTextAndBack() {
+        std::string all;
+        for (int b = 0; b < 256; ++b)
+            all.push_back(static_cast<char>(b));
+        QCOMPARE(ToEightBit(FromEightBit(all)), all);
+        QCOMPARE(FromEightBit("\x80\xA0").at(0), QChar(0x20AC));
+        QCOMPARE(ToEightBit(QString::fromUtf8("\xE2\x82\xAC\xE4\xB8\xAD\xF0\x9F\x98\x80")),
+                 std::string("\x80??"));
+    }
+
     void fileListMatchesAndSortsIgnoringCase() {
         TestProgramFolder folder;
         for (const char* name : {"b.MES", "A.mes", "c.txt", "Q0ABC.MES", "x.mesx"})

@@ -6,14 +6,14 @@
 #include <QPainter>
 #include <QRawFont>
 
-#include "platform/bdf_font.h"
+#include "fonts/fnt_reader.h"
 #include "platform/eight_bit.h"
-#include "platform/fnt_reader.h"
 #include "platform/fonts.h"
 #include "platform/text_font.h"
 #include "platform/window_setup.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/tiny_fon.h"
+#include "tools/bdf_font.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "composer/text_size.h"
 #include "platform/fonts.h"
 #include "platform/sscommand.h"
 #include "platform/text_font.h"
 #include "platform/window_setup.h"
+#include "rules/text_size.h"
 #include "tests/support/main_window.h"
 #include "tests/support/tiny_fon.h"
 

@@ -13,10 +13,10 @@
 #include "composer/frm_main.h"
 #include "platform/msgbox.h"
 #include "platform/sscommand.h"
+#include "rules/script_template.h"
 #include "tests/support/main_window.h"
 #include "tests/support/msgbox_script.h"
 #include "tests/support/program_folder.h"
-#include "wizard/script_template.h"
 #include "wizard/wiz1.h"
 #include "wizard/wiz2.h"
 

@@ -1,0 +1,238 @@
+#include "fonts/pcf_font.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// Table types and the format used for every table: rows padded to 4 bytes,
+// most significant byte and bit first (what font compilers write by default).
+enum : std::uint32_t {
+    Properties = 1u << 0,
+    Accelerators = 1u << 1,
+    Metrics = 1u << 2,
+    Bitmaps = 1u << 3,
+    BdfEncodings = 1u << 5,
+    Swidths = 1u << 6,
+    BdfAccelerators = 1u << 8,
+};
+constexpr std::uint32_t Format = 0x0000000E; // pad index 2, MSByte, MSBit
+constexpr int RowPad = 4;
+
+class Out {
+public:
+    void le32(std::uint32_t v) {
+        const char b[4] = {Byte(v, 0), Byte(v, 8), Byte(v, 16), Byte(v, 24)};
+        bytes.append(b, 4);
+    }
+    void be32(std::int64_t v) {
+        const auto u = static_cast<std::uint32_t>(v);
+        const char b[4] = {Byte(u, 24), Byte(u, 16), Byte(u, 8), Byte(u, 0)};
+        bytes.append(b, 4);
+    }
+    void be16(int v) {
+        const auto u = static_cast<std::uint16_t>(v);
+        const char b[2] = {Byte(u, 8), Byte(u, 0)};
+        bytes.append(b, 2);
+    }
+    void u8(int v) { bytes.push_back(static_cast<char>(v & 0xFF)); }
+    std::string bytes;
+
+private:
+    static char Byte(std::uint32_t v, int shift) { return static_cast<char>((v >> shift) & 0xFF); }
+};
+
+struct Metric {
+    int left = 0, right = 0, width = 0, ascent = 0, descent = 0;
+};
+
+void WriteMetric(Out& out, const Metric& m) {
+    out.be16(m.left);
+    out.be16(m.right);
+    out.be16(m.width);
+    out.be16(m.ascent);
+    out.be16(m.descent);
+    out.be16(0);
+}
+
+std::string PropertiesTable(const std::vector<FontProperty>& props) {
+    std::string strings;
+    Out out;
+    out.le32(Format);
+    out.be32(static_cast<std::int64_t>(props.size()));
+    std::vector<std::pair<std::size_t, std::size_t>> offsets;
+    for (const FontProperty& p : props) {
+        const std::size_t nameAt = strings.size();
+        strings += p.name;
+        strings.push_back('\0');
+        std::size_t textAt = 0;
+        if (p.isString) {
+            textAt = strings.size();
+            strings += p.text;
+            strings.push_back('\0');
+        }
+        offsets.emplace_back(nameAt, textAt);
+    }
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        out.be32(static_cast<std::int64_t>(offsets[i].first));
+        out.u8(props[i].isString ? 1 : 0);
+        out.be32(props[i].isString ? static_cast<std::int64_t>(offsets[i].second) : props[i].value);
+    }
+    if (props.size() % 4)
+        for (std::size_t i = 0; i < 4 - props.size() % 4; ++i)
+            out.u8(0);
+    out.be32(static_cast<std::int64_t>(strings.size()));
+    out.bytes += strings;
+    return out.bytes;
+}
+
+std::string AcceleratorTable(bool fixed, int ascent, int descent, const Metric& minBounds,
+                             const Metric& maxBounds) {
+    Out out;
+    out.le32(Format);
+    out.u8(1);             // no overlap
+    out.u8(fixed ? 1 : 0); // constant metrics
+    out.u8(fixed ? 1 : 0); // terminal font
+    out.u8(fixed ? 1 : 0); // constant width
+    out.u8(1);             // ink inside
+    out.u8(0);             // ink metrics
+    out.u8(0);             // left to right
+    out.u8(0);
+    out.be32(ascent);
+    out.be32(descent);
+    out.be32(0); // max overlap
+    WriteMetric(out, minBounds);
+    WriteMetric(out, maxBounds);
+    return out.bytes;
+}
+
+} // namespace
+
+std::string StrikeToPcf(const FntStrike& s, const ByteCharacters& characters,
+                        std::string_view family) {
+    const StrikeSizes sizes = SizesOf(s);
+    const int height = s.pixHeight, ascent = sizes.ascent, descent = sizes.descent;
+    const int res = sizes.resolution, points = sizes.points;
+    const bool fixed = sizes.fixed;
+
+    // One glyph per character: where two bytes stand for one character the
+    // first keeps it.
+    std::vector<std::pair<char32_t, const FntGlyph*>> glyphs;
+    for (int byte = s.firstChar; byte <= s.lastChar; ++byte) {
+        const char32_t c = characters[static_cast<std::size_t>(byte)];
+        if (c <= 0xFFFF)
+            glyphs.emplace_back(c, s.glyph(byte));
+    }
+    std::stable_sort(glyphs.begin(), glyphs.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    glyphs.erase(std::unique(glyphs.begin(), glyphs.end(),
+                             [](const auto& a, const auto& b) { return a.first == b.first; }),
+                 glyphs.end());
+
+    int widest = 0, narrowest = glyphs.empty() ? 0 : 1 << 30, average = 0;
+    for (const auto& [c, g] : glyphs) {
+        widest = std::max(widest, g->width);
+        narrowest = std::min(narrowest, g->width);
+    }
+    average = s.avgWidth > 0 ? s.avgWidth : widest;
+
+    const char32_t defaultChar = characters[static_cast<std::size_t>(s.defaultChar & 0xFF)];
+    std::vector<FontProperty> props = StrikeProperties(s, characters, family, average);
+    props.insert(props.begin(), {"FONT", true, StrikeXlfd(s, family, average), 0});
+
+    Out metrics, bitmaps, encodings, swidths;
+    metrics.le32(Format);
+    metrics.be32(static_cast<std::int64_t>(glyphs.size()));
+    swidths.le32(Format);
+    swidths.be32(static_cast<std::int64_t>(glyphs.size()));
+    std::string bits;
+    std::vector<std::int64_t> offsets;
+    for (const auto& [c, g] : glyphs) {
+        const int width = g->width;
+        WriteMetric(metrics, {0, width, width, ascent, descent});
+        swidths.be32(width * 72000 / (points > 0 ? points * res : 72));
+        offsets.push_back(static_cast<std::int64_t>(bits.size()));
+        const int rowBytes = (width + 7) / 8;
+        const int padded = (rowBytes + RowPad - 1) / RowPad * RowPad;
+        for (int r = 0; r < height && width > 0; ++r) {
+            bits.append(g->bits, static_cast<std::size_t>(r * rowBytes),
+                        static_cast<std::size_t>(rowBytes));
+            bits.append(static_cast<std::size_t>(padded - rowBytes), '\0');
+        }
+    }
+    bitmaps.le32(Format);
+    bitmaps.be32(static_cast<std::int64_t>(glyphs.size()));
+    for (const std::int64_t offset : offsets)
+        bitmaps.be32(offset);
+    // The sizes the bitmaps would have at each row padding (1, 2, 4, 8 bytes).
+    for (const int pad : {1, 2, 4, 8}) {
+        std::int64_t size = 0;
+        for (const auto& [c, g] : glyphs)
+            if (g->width > 0)
+                size +=
+                    static_cast<std::int64_t>(((g->width + 7) / 8 + pad - 1) / pad * pad) * height;
+        bitmaps.be32(size);
+    }
+    bitmaps.bytes += bits;
+
+    // Characters by their high byte and low byte; 0xFFFF where there is none.
+    int minHigh = 0xFF, maxHigh = 0, minLow = 0xFF, maxLow = 0;
+    for (const auto& [c, g] : glyphs) {
+        minHigh = std::min(minHigh, int(c >> 8));
+        maxHigh = std::max(maxHigh, int(c >> 8));
+        minLow = std::min(minLow, int(c & 0xFF));
+        maxLow = std::max(maxLow, int(c & 0xFF));
+    }
+    if (glyphs.empty())
+        minHigh = maxHigh = minLow = maxLow = 0;
+    const int lows = maxLow - minLow + 1;
+    std::vector<int> index(static_cast<std::size_t>((maxHigh - minHigh + 1) * lows), 0xFFFF);
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const char32_t c = glyphs[i].first;
+        index[static_cast<std::size_t>((int(c >> 8) - minHigh) * lows + int(c & 0xFF) - minLow)] =
+            static_cast<int>(i);
+    }
+    encodings.le32(Format);
+    encodings.be16(minLow);
+    encodings.be16(maxLow);
+    encodings.be16(minHigh);
+    encodings.be16(maxHigh);
+    encodings.be16(static_cast<int>(defaultChar <= 0xFFFF ? defaultChar : 0));
+    std::string table(index.size() * 2, '\0');
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        table[2 * i] = static_cast<char>(index[i] >> 8);
+        table[2 * i + 1] = static_cast<char>(index[i] & 0xFF);
+    }
+    encodings.bytes += table;
+
+    const Metric minBounds{0, narrowest, narrowest, ascent, descent};
+    const Metric maxBounds{0, widest, widest, ascent, descent};
+    const std::string accel = AcceleratorTable(fixed, ascent, descent, minBounds, maxBounds);
+    std::vector<std::pair<std::uint32_t, std::string>> tables = {
+        {Properties, PropertiesTable(props)},
+        {Accelerators, accel},
+        {Metrics, metrics.bytes},
+        {Bitmaps, bitmaps.bytes},
+        {BdfEncodings, encodings.bytes},
+        {Swidths, swidths.bytes},
+        {BdfAccelerators, accel},
+    };
+
+    Out file;
+    file.le32(0x70636601); // "\1fcp"
+    file.le32(static_cast<std::uint32_t>(tables.size()));
+    std::uint32_t offset = 8 + 16 * static_cast<std::uint32_t>(tables.size());
+    for (auto& [type, data] : tables) {
+        while (data.size() % 4)
+            data.push_back('\0');
+        file.le32(type);
+        file.le32(Format);
+        file.le32(static_cast<std::uint32_t>(data.size()));
+        file.le32(offset);
+        offset += static_cast<std::uint32_t>(data.size());
+    }
+    for (const auto& [type, data] : tables)
+        file.bytes += data;
+    return file.bytes;
+}

@@ -1,0 +1,53 @@
+#include "rules/message_file.h"
+
+#include "rules/case_fold.h"
+#include "rules/file_name_rules.h"
+#include "rules/text_lines.h"
+
+std::string MessageNameOf(std::string_view callSign) {
+    return UpperCase(callSign) + ".MES";
+}
+
+std::string CallSignOfMessageName(std::string_view messageName) {
+    constexpr std::string_view ending = ".MES";
+    if (messageName.size() >= ending.size() &&
+        EqualsIgnoringCase(messageName.substr(messageName.size() - ending.size()), ending))
+        return std::string(messageName.substr(0, messageName.size() - ending.size()));
+    return std::string(messageName);
+}
+
+namespace {
+// `wanted` is already upper case; compares without building a copy of the name.
+bool EqualsUpperCase(std::string_view name, std::string_view wanted) {
+    if (name.size() != wanted.size())
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (UpperCaseChar(name[i]) != wanted[i])
+            return false;
+    return true;
+}
+} // namespace
+
+bool IsWaitingMessage(std::string_view fileName, std::string_view callSign) {
+    return EqualsUpperCase(fileName, MessageNameOf(callSign));
+}
+
+bool HasWaitingMessage(const std::vector<std::string>& fileNames, std::string_view callSign) {
+    const std::string wanted = MessageNameOf(callSign);
+    for (const std::string& name : fileNames)
+        if (EqualsUpperCase(name, wanted))
+            return true;
+    return false;
+}
+
+bool IsSavableMessageName(std::string_view messageName) {
+    return IsPlainFileName(messageName) && IsPlainFileName(CallSignOfMessageName(messageName));
+}
+
+std::string MessageFileBytes(std::string_view subject, std::string_view text) {
+    std::string out(subject);
+    out += "\r\n\r\n";
+    out += ToCrLf(text);
+    out += "\r\n";
+    return out;
+}

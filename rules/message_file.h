@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Message files in the terminal's TEXT folder: named after the call sign they
+// are for, holding the subject, an empty line and the message text.
+
+// The call sign in upper case followed by ".MES"; nothing else is changed.
+std::string MessageNameOf(std::string_view callSign);
+
+// The call sign a message name is for: the name without its ".MES" ending
+// (any case), or the whole name when it has none.
+std::string CallSignOfMessageName(std::string_view messageName);
+
+// True when a file name in TEXT is the waiting message of the call sign:
+// it equals the call sign followed by ".mes", ignoring case.
+bool IsWaitingMessage(std::string_view fileName, std::string_view callSign);
+bool HasWaitingMessage(const std::vector<std::string>& fileNames, std::string_view callSign);
+
+// True when the message name may be written into TEXT: it and its call sign are
+// each one plain file name, so nothing can land outside the folder.
+bool IsSavableMessageName(std::string_view messageName);
+
+// The file's bytes: subject, CR LF, CR LF, the text, CR LF. Line breaks in the
+// text (LF, CR or CR LF) are written as CR LF; every other byte is kept.
+std::string MessageFileBytes(std::string_view subject, std::string_view text);

@@ -1,0 +1,57 @@
+#include "store/stores.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/text_file.h"
+#include "rules/call_list_file.h"
+#include "rules/personal_details_file.h"
+#include "rules/settings_file.h"
+
+namespace {
+QString FileInProgramFolder(const ProgramState& state, const char* name) {
+    return ResolveName(state.ProgramFolder, QString::fromLatin1(name));
+}
+} // namespace
+
+void ReadSettings(ProgramState& state) {
+    const auto bytes = ReadFileBytes(FileInProgramFolder(state, "bramtove.ini"));
+    state.FontSizeSetting = bytes ? FontSizeFromSettings(*bytes) : std::string(DefaultFontSize);
+    WriteSettings(state);
+}
+
+void WriteSettings(const ProgramState& state) {
+    const QString path = FileInProgramFolder(state, "bramtove.ini");
+    const std::string bytes = SettingsFileBytes(state.FontSizeSetting);
+    // A file that already holds exactly these lines is left as it is: the
+    // result is the same, without a write to disk at every start and click.
+    if (ReadFileBytes(path) == bytes)
+        return;
+    // A failed write keeps the old file; the size still applies to this run.
+    WriteFileAtomic(path, bytes);
+}
+
+void LoadCallList(ProgramState& state) {
+    const auto bytes = ReadFileBytes(FileInProgramFolder(state, "bramtove.dat"));
+    CallListContents contents =
+        bytes ? CallListFromFile(*bytes, CallListSlots) : CallListContents{};
+    for (auto& slot : state.CallList)
+        slot.clear();
+    for (std::size_t i = 0; i < contents.entries.size(); ++i)
+        state.CallList[i + 1] = std::move(contents.entries[i]);
+    state.CallCount = static_cast<int>(contents.entries.size());
+    state.CallListOverflow = std::move(contents.overflow);
+}
+
+void SaveCallList(const ProgramState& state) {
+    const int count = std::clamp(state.CallCount, 0, CallListSlots);
+    const std::vector<std::string> entries(state.CallList.begin() + 1,
+                                           state.CallList.begin() + 1 + count);
+    WriteFileAtomic(FileInProgramFolder(state, "bramtove.dat"),
+                    CallListFileBytes(entries, state.CallListOverflow));
+}
+
+void ReadPersonalDetails(ProgramState& state) {
+    const auto bytes = ReadFileBytes(FileInProgramFolder(state, "personal.txt"));
+    state.PersonalDetails = bytes ? PersonalDetailsFromFile(*bytes) : PersonalDetailsRecord{};
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "store/program_state.h"
+
+// The shared operations that move the shared values to and from their files
+// in ProgramFolder. None of them reports a failure: each has its fallback.
+
+// Reads bramtove.ini into FontSizeSetting and always leaves the file holding the
+// seven lines for that size (rewritten unless it holds exactly those already).
+void ReadSettings(ProgramState& state);
+// Replaces bramtove.ini with the seven lines for the current FontSizeSetting.
+void WriteSettings(const ProgramState& state);
+
+// Replaces CallList and CallCount from bramtove.dat.
+void LoadCallList(ProgramState& state);
+// Replaces bramtove.dat with slots 1..CallCount.
+void SaveCallList(const ProgramState& state);
+
+// Fills PersonalDetails from personal.txt, which is never written.
+void ReadPersonalDetails(ProgramState& state);

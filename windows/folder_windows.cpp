@@ -1,1 +1,0 @@
-// Holds the folder library until its first source lands.
