@@ -59,10 +59,7 @@ void FrmMain::FillCallBox() {
 void FrmMain::Combo1_Click() {
     const QString callSign = ui_->Combo1->currentText();
     // The folder is read afresh each time: the terminal sends and deletes messages.
-    std::vector<std::string> names;
-    for (const QString& name : ListFileNames(ui_->File1->path()))
-        names.push_back(ToEightBit(name));
-    if (HasWaitingMessage(names, ToEightBit(callSign))) {
+    if (HasFileNamed(ui_->File1->path(), MessageNameOf(ToEightBit(callSign)))) {
         MsgBox(QStringLiteral("There Is Already A Message For ") + callSign +
                    QStringLiteral(" Waiting To Go.\n\nUse The EDIT A MESSAGE Button If You Wish "
                                   "To Edit This Message."),

@@ -12,4 +12,4 @@ if [ -z "$folder" ]; then
     cp -r "$root/examples/terminal/." "$folder/"
     echo "Demo terminal folder: $folder"
 fi
-exec "$root/build/release/app/bramtove" --folder "$folder"
+exec "$root/build/release/program/bramtove" --folder "$folder"

@@ -7,10 +7,12 @@
 
 #include "platform/eight_bit.h"
 #include "platform/file_list_box.h"
+#include "platform/file_names.h"
 #include "platform/key_preview.h"
 #include "platform/keystroke.h"
 #include "platform/msgbox.h"
 #include "platform/text_file.h"
+#include "rules/message_file.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -65,6 +67,56 @@ private slots:
         list.setPath(folder.file("NOWHERE"));
         list.refresh();
         QVERIFY(list.names().isEmpty());
+    }
+
+    // The one-name lookup gives what a full listing gives: files of any case
+    // (names on disk in UTF-8), links by what they point to, no folders.
+    void waitingMessageLookup_data() {
+        QTest::addColumn<QStringList>("entries"); // f: file, d: folder, l: link name>target
+        QTest::addColumn<QString>("callSign");
+        QTest::addColumn<bool>("found");
+        const QStringList some{"f:A.MES", "f:Z.MES", "d:SUB"};
+        QTest::newRow("same case") << (some + QStringList{"f:Q0ABC.MES"}) << "Q0ABC" << true;
+        QTest::newRow("lower file") << (some + QStringList{"f:q0abc.mes"}) << "Q0ABC" << true;
+        QTest::newRow("lower call") << (some + QStringList{"f:Q0ABC.MES"}) << "q0aBc" << true;
+        QTest::newRow("8-bit letter")
+            << (some + QStringList{"f:q0\u00e4.mes"}) << "Q0\u00c4" << true;
+        QTest::newRow("8-bit call, plain file")
+            << (some + QStringList{"f:Q0A.MES"}) << "Q0\u00c4" << false;
+        QTest::newRow("no 8-bit form")
+            << (some + QStringList{"f:Q0\u4e2d.MES"}) << "Q0\u6587" << true;
+        QTest::newRow("longer name") << (some + QStringList{"f:Q0ABC1.MES"}) << "Q0ABC" << false;
+        QTest::newRow("folder") << (some + QStringList{"d:Q0ABC.MES"}) << "Q0ABC" << false;
+        QTest::newRow("hidden") << (some + QStringList{"f:.MES"}) << "" << true;
+        QTest::newRow("link to file")
+            << (some + QStringList{"l:Q0ABC.MES>A.MES"}) << "Q0ABC" << true;
+        QTest::newRow("link to folder")
+            << (some + QStringList{"l:Q0ABC.MES>SUB"}) << "Q0ABC" << false;
+        QTest::newRow("broken link") << (some + QStringList{"l:Q0ABC.MES>GONE"}) << "Q0ABC" << true;
+        QTest::newRow("empty folder") << QStringList{} << "Q0ABC" << false;
+    }
+    void waitingMessageLookup() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, callSign);
+        QFETCH(bool, found);
+        TestProgramFolder folder;
+        const QString text = folder.file("TEXT");
+        for (const QString& entry : entries) {
+            const QString name = entry.mid(2).section('>', 0, 0);
+            if (entry.startsWith("f:"))
+                folder.write("TEXT/" + name, "x");
+            else if (entry.startsWith("d:"))
+                QVERIFY(QDir(text).mkdir(name));
+            else
+                QVERIFY(QFile::link(entry.section('>', 1), text + '/' + name));
+        }
+        const std::string call = ToEightBit(callSign);
+        std::vector<std::string> listed;
+        for (const QString& name : ListFileNames(text))
+            listed.push_back(ToEightBit(name));
+        QCOMPARE(HasWaitingMessage(listed, call), found);
+        QCOMPARE(HasFileNamed(text, MessageNameOf(call)), found);
+        QVERIFY(!HasFileNamed(folder.file("NOWHERE"), MessageNameOf(call)));
     }
 
     void namesResolvedIgnoringCase() {
