@@ -21,9 +21,9 @@
 
 namespace {
 void Settle() {
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 10; ++i) {
         QApplication::processEvents();
-        QTest::qWait(10);
+        QTest::qWait(20);
     }
 }
 } // namespace

@@ -49,11 +49,9 @@ QString FrmMain::MessageText() const {
 }
 
 void FrmMain::FillCallBox() {
-    QStringList calls;
-    calls.reserve(state_.CallCount);
-    for (int slot = 1; slot <= state_.CallCount; ++slot)
-        calls.append(FromEightBit(state_.CallList[slot]));
-    AddSortedItems(ui_->Combo1, std::move(calls));
+    const int count = std::clamp(state_.CallCount, 0, CallListSlots);
+    AddSortedItems(ui_->Combo1, std::vector<std::string>(state_.CallList.begin() + 1,
+                                                         state_.CallList.begin() + 1 + count));
 }
 
 void FrmMain::Combo1_Click() {
