@@ -34,6 +34,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication app(argc, argv);
+    // A caret that blinks would be caught on or off by chance.
+    QApplication::setCursorFlashTime(0);
     SetMsgBoxAnswerer([](const QString&, int, const QString&) { return int(MbOk); });
     const QString out = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/') +
                         QString::fromLocal8Bit(argv[3]) + QLatin1Char('-');

@@ -1,11 +1,33 @@
 #include "platform/sscommand.h"
 
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
 SSCommand::SSCommand(QWidget* parent) : QPushButton(parent) {}
 
 void SSCommand::setForeColor(const QColor& color) {
+    if (color == foreColor_)
+        return;
     foreColor_ = color;
-    QPalette pal = palette();
-    pal.setColor(QPalette::ButtonText, color);
-    pal.setColor(QPalette::Disabled, QPalette::ButtonText, color.lighter(150));
-    setPalette(pal);
+    update();
+}
+
+// What the style draws for a push button (face, caption, focus frame), with
+// the caption's colour taken from the button rather than from its palette.
+void SSCommand::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    QStyleOptionButton caption = option;
+    caption.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    caption.palette.setColor(QPalette::ButtonText, foreColor_);
+    caption.palette.setColor(QPalette::Disabled, QPalette::ButtonText, foreColor_.lighter(150));
+    painter.drawControl(QStyle::CE_PushButtonLabel, caption);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }

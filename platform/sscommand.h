@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QPushButton>
 
-// A push button whose caption colour is set at run time.
+// A push button whose caption colour is set at run time. Only the caption is
+// drawn in that colour; the face is drawn with the palette every button
+// shares, so the style draws it once for all buttons of the same size.
 class SSCommand : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(QColor foreColor READ foreColor WRITE setForeColor)
@@ -11,6 +13,9 @@ public:
     explicit SSCommand(QWidget* parent = nullptr);
     QColor foreColor() const { return foreColor_; }
     void setForeColor(const QColor& color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor foreColor_{Qt::black};
