@@ -3,6 +3,20 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+namespace {
+// The style keeps each face it has drawn under the palette object it was drawn
+// with, and every widget has a palette object of its own; so the faces are
+// drawn with one object for all buttons of the same colours.
+QPalette FacePalette(const QPalette& own) {
+    static QPalette shared;
+    if (!(shared == own))
+        shared = own;
+    QPalette face = shared;
+    face.setCurrentColorGroup(own.currentColorGroup());
+    return face;
+}
+} // namespace
+
 SSCommand::SSCommand(QWidget* parent) : QPushButton(parent) {}
 
 void SSCommand::setForeColor(const QColor& color) {
@@ -18,8 +32,9 @@ void SSCommand::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    painter.drawControl(QStyle::CE_PushButtonBevel, option);
     QStyleOptionButton caption = option;
+    option.palette = FacePalette(option.palette);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
     caption.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     caption.palette.setColor(QPalette::ButtonText, foreColor_);
     caption.palette.setColor(QPalette::Disabled, QPalette::ButtonText, foreColor_.lighter(150));
