@@ -1,10 +1,12 @@
 #include <QtTest>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/design.h"
 #include "platform/eight_bit.h"
 #include "platform/file_list_box.h"
 #include "platform/file_names.h"
@@ -117,6 +119,45 @@ private slots:
         QCOMPARE(HasWaitingMessage(listed, call), found);
         QCOMPARE(HasFileNamed(text, MessageNameOf(call)), found);
         QVERIFY(!HasFileNamed(folder.file("NOWHERE"), MessageNameOf(call)));
+    }
+
+    // Each control's design font is set once; a control its window file hides
+    // gets its font when it is first shown.
+    void designFontsSetOnceHiddenOnesWhenShown() {
+        QWidget window;
+        auto* shown = new QLabel("shown", &window);
+        auto* other = new QLabel("other", &window);
+        auto* hidden = new QLabel("hidden", &window);
+        shown->setProperty("designFont", "Courier,12");
+        other->setProperty("designFont", "Courier,12");
+        hidden->setProperty("designFont", "Courier,10,bold");
+        hidden->setVisible(false);
+        QHash<QObject*, int> changes;
+        struct Counter : QObject {
+            QHash<QObject*, int>* changes;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() == QEvent::FontChange)
+                    ++(*changes)[o];
+                return false;
+            }
+        } counter;
+        counter.changes = &changes;
+        for (QWidget* w : {shown, other, hidden})
+            w->installEventFilter(&counter);
+        ApplyDesign(&window);
+        QCOMPARE(changes.value(shown), 1);
+        QCOMPARE(changes.value(other), 1);
+        QCOMPARE(shown->font().pointSizeF(), 12.0);
+        QCOMPARE(changes.value(hidden), 0);
+        window.show();
+        QCOMPARE(changes.value(hidden), 0);
+        hidden->show();
+        QCOMPARE(changes.value(hidden), 1);
+        QCOMPARE(hidden->font().pointSizeF(), 10.0);
+        QVERIFY(hidden->font().bold());
+        hidden->hide();
+        hidden->show();
+        QCOMPARE(changes.value(hidden), 1);
     }
 
     void namesResolvedIgnoringCase() {
