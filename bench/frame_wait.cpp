@@ -6,7 +6,8 @@
 //   frame_wait CAPTION PROGRAM [ARGS...]
 // Prints "<ms to map> <ms to first frame> <peak kB> <processor us>", the times
 // with microsecond resolution, and stops the program. Peak memory and
-// processor time are read once the burst has ended.
+// processor time are read once the burst has ended. The program is then asked
+// to end (SIGTERM), and stopped if it has not within ten seconds.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -21,8 +22,12 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
-// Longer than any pause inside one frame, shorter than a caret's blink.
-constexpr int kQuietMs = 150;
+// Longer than any pause inside one frame, shorter than a caret's blink;
+// FRAME_WAIT_QUIET_MS sets another (for a program run under a profiler).
+int QuietMs() {
+    const char* value = std::getenv("FRAME_WAIT_QUIET_MS");
+    return value ? std::atoi(value) : 150;
+}
 constexpr int kGiveUpMs = 20000;
 
 std::string WindowName(xcb_connection_t* c, xcb_window_t w) {
@@ -81,6 +86,7 @@ int main(int argc, char* argv[]) {
     xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(c);
 
+    const int quietMs = QuietMs();
     const auto start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -97,7 +103,7 @@ int main(int argc, char* argv[]) {
             if (xcb_connection_has_error(c))
                 break;
             const auto now = Clock::now();
-            if (drawn && MsSince(lastDrawn, now) >= kQuietMs)
+            if (drawn && MsSince(lastDrawn, now) >= quietMs)
                 break;
             if (MsSince(start, now) > kGiveUpMs)
                 break;
@@ -129,6 +135,10 @@ int main(int argc, char* argv[]) {
     }
     const long kb = drawn ? PeakKb(pid) : -1;
     const long long cpu = drawn ? CpuNs(pid) : -1;
+    // Asked to end first, so that a profiler it runs under writes its figures.
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 1000 && waitpid(pid, nullptr, WNOHANG) == 0; ++i)
+        usleep(10000);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     if (!drawn) {

@@ -5,6 +5,7 @@
 # counted; the figures are the medians of the rounds' paired ratios.
 #   bench/startup.sh [ROUNDS] [FOLDER]     (FOLDER: a terminal folder; default the demo)
 # Needs Xvfb and the X damage extension's library (libxcb-damage0-dev).
+# PROGRAM=path measures another build of the program against the same yardstick.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 rounds=${1:-21}
@@ -20,16 +21,17 @@ xvfb=$!
 while [ ! -s "$work/displayfd" ]; do sleep 0.05; done
 display=":$(head -n1 "$work/displayfd")"
 source_folder=${2:-$root/examples/terminal}
+program_binary=${PROGRAM:-$build/program/bramtove}
 mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
 # Both programs in the same clean environment.
 run() {
-    env -i PATH=/usr/bin:/bin HOME="$work" DISPLAY="$display" XDG_RUNTIME_DIR="$work/runtime" \
+    env -i PATH=/usr/bin:/bin HOME="$HOME" DISPLAY="$display" XDG_RUNTIME_DIR="$work/runtime" \
         QT_QPA_PLATFORM=xcb "$build/bench/frame_wait" "$@"
 }
 program() {
     rm -rf "$work/terminal" && cp -r "$source_folder" "$work/terminal"
     run "BRAMTOve - Script Message Writer For Tarnvek." \
-        "$build/program/bramtove" --folder "$work/terminal"
+        "$program_binary" --folder "$work/terminal"
     rm -f "$work/runtime"/bramtove*
 }
 minimal() { run "Minimal Window" "$build/bench/minimal_window"; }
