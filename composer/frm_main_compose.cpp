@@ -26,6 +26,19 @@ QString MessageNameFor(const QString& callSign) {
 }
 
 const QString SaveTitle = QStringLiteral("SAVE MESSAGE");
+
+// The reason a message name that is not savable cannot name a file.
+QString WhyNoFileName(const QString& messageName) {
+    const QString foreign = FirstWithoutEightBitForm(messageName);
+    if (!foreign.isEmpty())
+        return QStringLiteral("The Terminal's Character Set Has No \"") + foreign +
+               QStringLiteral("\".");
+    if (FileNameProblem(ToEightBit(messageName)).fault == NameFault::DeviceName)
+        return QStringLiteral("The Terminal's System Keeps ") + FromEightBit(DeviceNamesText) +
+               QStringLiteral(" For Its Devices, With Any Extension, And Cannot Open Such A File.");
+    return QStringLiteral("It May Not Hold ") + FromEightBit(ForbiddenNameCharactersText()) +
+           QStringLiteral(" Or A Control Character, Nor Be . Or ..");
+}
 } // namespace
 
 void FrmMain::SetUpComposing() {
@@ -113,9 +126,7 @@ void FrmMain::Command3D1_Click() {
         // The name comes from typing, so it must stay one file inside TEXT.
         MsgBox(QStringLiteral("The Message Has Not Been Saved.\n\nThe Call Sign ") +
                    ApplyEightBitRule(messageName, CallSignOfMessageName) +
-                   QStringLiteral(" Cannot Be A File Name: It May Not Hold ") +
-                   FromEightBit(ForbiddenNameCharactersText()) +
-                   QStringLiteral(" Or A Control Character, Nor Be . Or .."),
+                   QStringLiteral(" Cannot Be A File Name: ") + WhyNoFileName(messageName),
                MbStop, SaveTitle);
         ui_->Combo1->setFocus(Qt::OtherFocusReason);
         return;

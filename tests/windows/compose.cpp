@@ -21,11 +21,16 @@ const QString Waiting = QStringLiteral(
 
 // Typed as keys; letters beyond ASCII as the keyboard sends them, by their text.
 void Type(QWidget* control, const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() < 128) {
             QTest::keyClick(control, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), {});
+        } else {
+            // A character outside the basic plane comes as one key of two halves.
+            const qsizetype length = c.isHighSurrogate() ? 2 : 1;
+            QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, text.mid(i, length), {});
+            i += length - 1;
+        }
     }
 }
 
@@ -425,6 +430,10 @@ private slots:
                              << "A|B";
         QTest::newRow("no 8-bit form")
             << QString::fromUtf8("q\u4e2d") << QString::fromUtf8("Q\u4e2d");
+        QTest::newRow("device") << "con"
+                                << "CON";
+        QTest::newRow("device with extension") << "Com9.x"
+                                               << "COM9.X";
     }
     void refusedCallSign() {
         QFETCH(QString, typed);
@@ -448,6 +457,43 @@ private slots:
         QVERIFY(QDir(f.folder.file("TEXT")).isEmpty());
         QCOMPARE(QDir(f.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  (QStringList{"bramtove.ini", "SCRIPTS", "TEXT"}));
+    }
+
+    // The refusal says why the call sign cannot name a file.
+    void refusalNamesTheReason_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("path character")
+            << "a/b"
+            << "Cannot Be A File Name: It May Not Hold / \\ : * ? \" < > | Or A Control "
+               "Character, Nor Be . Or ..";
+        QTest::newRow("no 8-bit form")
+            << QString::fromUtf8("q\u4e2d")
+            << QString::fromUtf8("Cannot Be A File Name: The Terminal's Character Set Has No "
+                                 "\"\u4e2d\".");
+        QTest::newRow("outside the basic plane")
+            << QString::fromUtf8("q0\U0001F600a")
+            << QString::fromUtf8("Cannot Be A File Name: The Terminal's Character Set Has No "
+                                 "\"\U0001F600\".");
+        QTest::newRow("device")
+            << "lpt1.log"
+            << "Cannot Be A File Name: The Terminal's System Keeps CON, PRN, AUX, NUL, COM1 To "
+               "COM9 And LPT1 To LPT9 For Its Devices, With Any Extension, And Cannot Open Such "
+               "A File.";
+    }
+    void refusalNamesTheReason() {
+        QFETCH(QString, typed);
+        QFETCH(QString, why);
+        MsgBoxScript boxes;
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        Type(w.Combo1(), typed);
+        QTest::keyClick(w.Combo1(), Qt::Key_Tab);
+        Compose(w, QStringLiteral("S"), QStringLiteral("Text"));
+        QTest::mouseClick(w.findChild<QWidget*>("Command3D1"), Qt::LeftButton);
+        QCOMPARE(boxes.asked().size(), 1);
+        QVERIFY2(boxes.asked()[0].text.endsWith(why), qPrintable(boxes.asked()[0].text));
+        QVERIFY(QDir(f.folder.file("TEXT")).isEmpty());
     }
 
     void failedSaveKeepsTheComposition_data() {
