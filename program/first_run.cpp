@@ -12,7 +12,7 @@ FirstRunWindow::FirstRunWindow(Chooser chooser, QWidget* parent)
     setObjectName(QStringLiteral("FirstRunWindow"));
     setWindowTitle(QStringLiteral("BRAMTOve - Terminal Folder"));
     auto* text = new QLabel(
-        QStringLiteral("BRAMTOve writes its messages and scripts into the folder of your Tarnvek "
+        QStringLiteral("BRAMTOve writes its messages and scripts into the folder of your TarnVek "
                        "packet terminal, the folder that holds its TEXT and SCRIPTS folders. "
                        "Choose that folder once; BRAMTOve remembers it for the next start."),
         this);

@@ -197,7 +197,7 @@ private slots:
         QVERIFY(text->isVisible());
         QCOMPARE(text->text(),
                  QStringLiteral("BRAMTOve writes its messages and scripts into the folder of "
-                                "your Tarnvek packet terminal, the folder that holds its TEXT and "
+                                "your TarnVek packet terminal, the folder that holds its TEXT and "
                                 "SCRIPTS folders. Choose that folder once; BRAMTOve remembers it "
                                 "for the next start."));
         QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("ChooseButton"))->text(),
