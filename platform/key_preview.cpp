@@ -6,16 +6,17 @@
 #include <QWidget>
 
 #include "platform/eight_bit.h"
+#include "rules/key_codes.h"
 
 int KeyAscii(const QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 13;
+        return KeyEnter;
     case Qt::Key_Escape:
-        return 27;
+        return KeyEsc;
     case Qt::Key_Backspace:
-        return 8;
+        return KeyBackspace;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         return -1; // moves the focus; never a typed character here

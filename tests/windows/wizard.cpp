@@ -17,6 +17,7 @@
 #include "tests/support/main_window.h"
 #include "tests/support/msgbox_script.h"
 #include "tests/support/program_folder.h"
+#include "wizard/script_wizard.h"
 #include "wizard/wiz1.h"
 #include "wizard/wiz2.h"
 
@@ -44,6 +45,7 @@ struct Wizard {
     ProgramState state;
     QWidget owner;
     MsgBoxScript boxes;
+    ScriptWizard wizard{state, &owner};
     QPointer<Wiz1> w1;
 
     Wizard() {
@@ -51,10 +53,11 @@ struct Wizard {
         open();
     }
     void open() {
-        w1 = Wiz1::Open(state, &owner);
+        wizard.Open();
+        w1 = wizard.FirstWindow();
         QVERIFY(QTest::qWaitForWindowActive(w1));
     }
-    Wiz2* w2() const { return w1 ? w1->SecondWindow() : nullptr; }
+    Wiz2* w2() const { return wizard.SecondWindow(); }
 
     template <typename T = QWidget> T* c1(const char* name) { return Find<T>(w1, name); }
     template <typename T = QWidget> T* c2(const char* name) { return Find<T>(w2(), name); }
@@ -337,7 +340,7 @@ private slots:
         Wizard z;
         z.answer("T", "Q0ABC", "", "");
         z.click2("Command2");
-        Wiz1::Open(z.state, &z.owner);
+        z.wizard.Open();
         QCOMPARE(z.page(), 5);
         z.click1("Command10");
         QCOMPARE(z.page2(), 2);
@@ -508,7 +511,7 @@ private slots:
         };
         const QString review = page == 8 ? z.review()->toPlainText() : QString();
 
-        z.boxes.answer({MbNo});
+        z.boxes.answer({MsgBoxAnswer::No});
         ask();
         QCOMPARE(z.boxes.asked().size(), 1);
         QCOMPARE(z.boxes.asked().at(0).text, kLeaveText);
@@ -525,7 +528,7 @@ private slots:
         if (page == 8)
             QCOMPARE(z.review()->toPlainText(), review);
 
-        z.boxes.answer({MbYes});
+        z.boxes.answer({MsgBoxAnswer::Yes});
         ask();
         QCOMPARE(z.boxes.asked().size(), 2);
         QPointer<Wiz2> second = z.w2();
@@ -597,7 +600,7 @@ private slots:
         z.answer("First", "Q0ABC", "", "");
         z.click2("Option6");
         z.click2("Command2");
-        z.boxes.answer({MbYes});
+        z.boxes.answer({MsgBoxAnswer::Yes});
         z.click2("Command6");
         QVERIFY(z.closed());
 
@@ -648,7 +651,7 @@ private slots:
         z.toReview("Option5");
         const std::string script = BuildScriptText(z.state.ScriptAnswers);
         QCOMPARE(static_cast<int>(std::count(script.begin(), script.end(), '\n')), 28);
-        z.boxes.answer({MbYes});
+        z.boxes.answer({MsgBoxAnswer::Yes});
         z.click2("Command3D1");
         QCOMPARE(z.boxes.asked().size(), 1);
         QCOMPARE(z.boxes.asked().at(0).text, kSaveText);
@@ -708,7 +711,7 @@ private slots:
         z.answer("T", "Q0ABC", "", "");
         z.toReview("Option2");
         z.review()->setPlainText(QStringLiteral("kept"));
-        z.boxes.answer({MbNo});
+        z.boxes.answer({MsgBoxAnswer::No});
         z.click2("Command3D1");
         QCOMPARE(z.boxes.asked().size(), 1);
         QVERIFY(!z.closed());
@@ -836,11 +839,11 @@ private slots:
         QVERIFY(!first->isVisible());
         wizmnu->trigger();
         QVERIFY(first->isVisible());
-        QVERIFY(first->SecondWindow()->isVisible());
+        QVERIFY(main.findChild<Wiz2*>()->isVisible());
         QCOMPARE(f.state.ScriptAnswers.Title, std::string("Kept"));
 
         // Once left, the menu item loads a fresh wizard.
-        boxes.answer({MbYes});
+        boxes.answer({MsgBoxAnswer::Yes});
         first->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
