@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include "platform/key_preview.h"
 #include "rules/line_breaking.h"
 #include "store/program_state.h"
 #include "windows/composition.h"
@@ -63,7 +64,7 @@ private:
     void Combo1_LostFocus();
     bool Text1_KeyPress(int keyAscii);
     void Text1_Edited();
-    void Text2_KeyPress(int keyAscii);
+    std::optional<AnswerKey> Text2_KeyPress(int keyAscii);
     void Command3D1_Click();
     bool WriteMessageFile(const QString& messageName);
     // The message text as the file takes it.
