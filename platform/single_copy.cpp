@@ -90,7 +90,8 @@ public:
     }
     ~PendingRequest() override {
         notifier_.setEnabled(false);
-        ::close(fd_);
+        if (fd_ >= 0)
+            ::close(fd_);
     }
 
 private:
@@ -119,6 +120,9 @@ private:
         done_ = true;
         notifier_.setEnabled(false);
         timer_.stop();
+        // Closed at once, so the later start sees the end of the answer now.
+        ::close(fd_);
+        fd_ = -1;
         ended_();
         deleteLater();
     }
@@ -217,6 +221,8 @@ SingleCopy::HandOver SingleCopy::HandOverToRunningCopy() {
             if (n <= 0)
                 break;
             answer.append(buffer, n);
+            if (answer.endsWith('\n'))
+                break;
         }
         if (answer.endsWith('\n') && answer.size() <= kMaxAnswer)
             result.folder = QFile::decodeName(answer.chopped(1));
