@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -331,7 +330,6 @@ private slots:
         const int silent = Connect(single.socketPath());
         QVERIFY(slow >= 0 && silent >= 0);
         QCOMPARE(::send(slow, "RES", 3, MSG_NOSIGNAL), 3);
-        QTest::qWait(50);
         bool slowStillConnected = false;
         connect(&single, &SingleCopy::restoreRequested, this,
                 [&] { slowStillConnected = !ClosedByPeer(slow) && !ClosedByPeer(silent); });
