@@ -30,25 +30,34 @@ QString MessageNameFor(const QString& callSign) {
 
 const QString SaveTitle = QStringLiteral("SAVE MESSAGE");
 
-// The reason a message name that is not savable cannot name a file.
+// The reason a message name that is not savable cannot name a file: its call
+// sign's fault, else the whole name's.
 QString WhyNoFileName(const QString& messageName) {
-    const QString foreign = FirstWithoutEightBitForm(messageName);
-    if (!foreign.isEmpty())
-        return QStringLiteral("The Terminal's Character Set Has No \"") + foreign +
-               QStringLiteral("\".");
-    if (FileNameProblem(ToEightBit(messageName)).fault == NameFault::DeviceName)
+    const std::string name = ToEightBit(messageName);
+    NameProblem problem = FileNameProblem(CallSignOfMessageName(name));
+    if (problem.fault == NameFault::None)
+        problem = FileNameProblem(name);
+    switch (problem.fault) {
+    case NameFault::ForbiddenCharacter:
+        return QStringLiteral("It Holds \"") + FromEightBit(std::string(1, problem.character)) +
+               QStringLiteral("\", Which A File Name Cannot Hold.");
+    case NameFault::ControlCharacter:
+        return QStringLiteral("It Holds A Control Character, Which A File Name Cannot Hold.");
+    case NameFault::DeviceName:
         return QStringLiteral("The Terminal's System Keeps ") + FromEightBit(DeviceNamesText) +
                QStringLiteral(" For Its Devices, With Any Extension, And Cannot Open Such A File.");
-    return QStringLiteral("It May Not Hold ") + FromEightBit(ForbiddenNameCharactersText()) +
-           QStringLiteral(" Or A Control Character, Nor Be . Or ..");
+    default:
+        return QStringLiteral("It May Not Hold ") + FromEightBit(ForbiddenNameCharactersText()) +
+               QStringLiteral(" Or A Control Character, Nor Be . Or ..");
+    }
 }
 } // namespace
 
 void FrmMain::SetUpComposing() {
     MakeSortedComboBox(ui_->Combo1);
     // Both hold one line: of a pasted text only what comes before its first line break.
-    KeepToOneLine(ui_->Combo1->lineEdit());
-    KeepToOneLine(ui_->Text1);
+    KeepToOneEightBitLine(ui_->Combo1->lineEdit());
+    KeepToOneEightBitLine(ui_->Text1);
     connect(ui_->Combo1, &QComboBox::activated, this, &FrmMain::Combo1_Click);
     InstallLostFocus(ui_->Combo1, [this] { Combo1_LostFocus(); });
 

@@ -17,17 +17,6 @@ char ToEightBitChar(QChar c) {
     return ByteOfCharacter(c.unicode());
 }
 
-QString FirstWithoutEightBitForm(const QString& text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            return text.mid(i, 2);
-        if (c != QLatin1Char('?') && ToEightBitChar(c) == '?')
-            return QString(c);
-    }
-    return {};
-}
-
 std::string ToEightBit(const QString& text) {
     std::string out;
     out.reserve(static_cast<std::size_t>(text.size()));

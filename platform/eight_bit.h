@@ -11,9 +11,6 @@ QString FromEightBit(std::string_view bytes);
 std::string ToEightBit(const QString& text);
 // One character's byte, or '?' when it has none.
 char ToEightBitChar(QChar c);
-// The first character of the text that has no 8-bit form (a pair of surrogates
-// kept whole), or "" when every character has one.
-QString FirstWithoutEightBitForm(const QString& text);
 
 // A rule of 8-bit text applied to a QString, each character with no 8-bit
 // form kept in its place; for rules that keep the beginning of a text
