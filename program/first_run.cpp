@@ -1,11 +1,11 @@
 #include "program/first_run.h"
 
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "platform/terminal_folder.h"
 
 FirstRunWindow::FirstRunWindow(Chooser chooser, QWidget* parent)
     : QDialog(parent), chooser_(std::move(chooser)) {
@@ -43,8 +43,7 @@ void FirstRunWindow::Choose() {
 }
 
 QString FirstRunWindow::SystemFolderChooser(QWidget* parent) {
-    return QFileDialog::getExistingDirectory(parent, QStringLiteral("Choose The Terminal Folder"),
-                                             QDir::homePath());
+    return ChooseFolderDialog(parent, QStringLiteral("Choose The Terminal Folder"));
 }
 
 QString AskForProgramFolder(const FirstRunWindow::Chooser& chooser) {

@@ -5,6 +5,7 @@
 
 #include "composer/frm_main.h"
 #include "platform/single_copy.h"
+#include "platform/terminal_folder.h"
 #include "program/command_line.h"
 #include "program/first_run.h"
 #include "program/program_folder.h"

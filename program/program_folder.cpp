@@ -3,16 +3,11 @@
 #include <cstdio>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
-#include <QStandardPaths>
 
 #include "platform/file_names.h"
-#include "platform/text_file.h"
-
-namespace {
-const QString FolderKey = QStringLiteral("TerminalFolder");
-} // namespace
+#include "platform/terminal_folder.h"
 
 FolderChoice ChooseProgramFolder(const FolderFacts& facts) {
     if (!facts.commandLine.isEmpty())
@@ -22,32 +17,6 @@ FolderChoice ChooseProgramFolder(const FolderFacts& facts) {
     if (!facts.remembered.isEmpty() && facts.rememberedIsFolder)
         return {FolderSource::Remembered, facts.remembered};
     return {};
-}
-
-bool HoldsTerminalFiles(const QString& folder) {
-    for (const char* name : {"TEXT", "SCRIPTS"})
-        if (IsFolder(ResolveName(folder, QString::fromLatin1(name))))
-            return true;
-    for (const char* name : {"packet.ini", "bramtove.ini"})
-        if (QFileInfo(ResolveName(folder, QString::fromLatin1(name))).isFile())
-            return true;
-    return false;
-}
-
-QString UserSettingsFile() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/bramtove/bramtove.conf");
-}
-
-QString RememberedFolder(const QString& settingsFile) {
-    return QSettings(settingsFile, QSettings::IniFormat).value(FolderKey).toString();
-}
-
-bool RememberFolder(const QString& settingsFile, const QString& folder) {
-    QSettings settings(settingsFile, QSettings::IniFormat);
-    settings.setValue(FolderKey, folder);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
 }
 
 QString ResolveProgramFolder(const QString& commandLineFolder, const QString& ownFolder,

@@ -26,16 +26,6 @@ struct FolderChoice {
 
 FolderChoice ChooseProgramFolder(const FolderFacts& facts);
 
-// True when the folder holds a TEXT or SCRIPTS folder, packet.ini or
-// bramtove.ini, names compared ignoring case.
-bool HoldsTerminalFiles(const QString& folder);
-
-// Where the chosen folder is remembered: bramtove/bramtove.conf in the user's
-// configuration folder ($XDG_CONFIG_HOME, else ~/.config).
-QString UserSettingsFile();
-QString RememberedFolder(const QString& settingsFile);
-[[nodiscard]] bool RememberFolder(const QString& settingsFile, const QString& folder);
-
 // Asks the user for the terminal's folder; "" when the user cancels.
 using FolderAsker = std::function<QString()>;
 

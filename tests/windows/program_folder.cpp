@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "platform/terminal_folder.h"
 #include "program/first_run.h"
 #include "program/program_folder.h"
 
