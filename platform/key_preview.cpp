@@ -6,19 +6,22 @@
 #include <QWidget>
 
 #include "platform/eight_bit.h"
+#include "rules/key_codes.h"
 
 int KeyAscii(const QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 13;
+        return KeyEnter;
     case Qt::Key_Escape:
-        return 27;
+        return KeyEsc;
     case Qt::Key_Backspace:
-        return 8;
+        return KeyBackspace;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         return -1; // moves the focus; never a typed character here
+    case Qt::Key_Delete:
+        return -1; // deletes without typing a character, whatever text it carries
     default:
         break;
     }
@@ -87,7 +90,44 @@ private:
     std::function<bool(int)> onKey_;
 };
 
+class ControlKeyAnswerFilter : public QObject {
+public:
+    ControlKeyAnswerFilter(QWidget* control, std::function<std::optional<AnswerKey>(int)> onKey)
+        : QObject(control), control_(control), onKey_(std::move(onKey)) {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int ascii = KeyAscii(static_cast<QKeyEvent*>(event));
+        if (ascii < 0)
+            return false;
+        const std::optional<AnswerKey> answer = onKey_(ascii);
+        if (!answer)
+            return false;
+        // The typed key is handed to the control itself here, past the filters
+        // that have seen it already, so that the answer follows it directly.
+        static_cast<QObject*>(control_)->event(event);
+        QKeyEvent press(QEvent::KeyPress, answer->key, Qt::NoModifier, answer->text);
+        QKeyEvent release(QEvent::KeyRelease, answer->key, Qt::NoModifier, answer->text);
+        QCoreApplication::sendEvent(control_, &press);
+        QCoreApplication::sendEvent(control_, &release);
+        return true;
+    }
+
+private:
+    QWidget* control_;
+    std::function<std::optional<AnswerKey>(int)> onKey_;
+};
+
 } // namespace
+
+void InstallControlKeyAnswer(QWidget* control,
+                             std::function<std::optional<AnswerKey>(int keyAscii)> onKey) {
+    new ControlKeyAnswerFilter(control, std::move(onKey));
+}
 
 void InstallKeyPreview(QWidget* window, std::function<void(int keyAscii)> onKey) {
     new KeyPreviewFilter(window, std::move(onKey));
