@@ -26,7 +26,8 @@ Xvfb -displayfd 9 -screen 0 800x600x24 -fbdir "$work" -nolisten tcp >"$work/xvfb
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/displayfd" ] && break; sleep 0.05; done
 [ -s "$work/displayfd" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/displayfd")" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
+DISPLAY=":$(head -n1 "$work/displayfd")"
+export DISPLAY XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
 
 "$program" --folder "$work/terminal" >"$work/program.log" 2>&1 &
 pid=$!
