@@ -34,6 +34,7 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent)
     connect(ui_->exitmnu, &QAction::triggered, this, &FrmMain::exitmnu_Click);
     connect(ui_->wizmnu, &QAction::triggered, this, &FrmMain::wizmnu_Click);
     SetUpComposing();
+    SetUpPasting();
     InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
     textSize_ = new TextSizePart(state_, ui_->Text2,
                                  {ui_->Command3D3, ui_->Command3D4, ui_->Command3D5,

@@ -57,6 +57,14 @@ private:
     void exitmnu_Click();
     void wizmnu_Click();
 
+    // Quoting and pasting into the message text (frm_main_paste.cpp).
+    void SetUpPasting();
+    void Text2_GotFocus();
+    void Text2_LostFocus();
+    void pastemnu_Click();
+    void paste2mnu_Click();
+    void pfrommnu_Click();
+
     // Composing and saving a message (frm_main_compose.cpp).
     void SetUpComposing();
     void FillCallBox();

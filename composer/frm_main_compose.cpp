@@ -34,8 +34,8 @@ const QString SaveTitle = QStringLiteral("SAVE MESSAGE");
 void FrmMain::SetUpComposing() {
     MakeSortedComboBox(ui_->Combo1);
     // Both hold one line: of a pasted text only what comes before its first line break.
-    KeepToOneLine(ui_->Combo1->lineEdit());
-    KeepToOneLine(ui_->Text1);
+    KeepToOneEightBitLine(ui_->Combo1->lineEdit());
+    KeepToOneEightBitLine(ui_->Text1);
     connect(ui_->Combo1, &QComboBox::activated, this, &FrmMain::Combo1_Click);
     InstallLostFocus(ui_->Combo1, [this] { Combo1_LostFocus(); });
 

@@ -473,8 +473,8 @@ private slots:
                                << "<Q>";
         QTest::newRow("bar") << "a|b"
                              << "A|B";
-        QTest::newRow("no 8-bit form")
-            << QString::fromUtf8("q\u4e2d") << QString::fromUtf8("Q\u4e2d");
+        // The box shows a character with no 8-bit form as the "?" it would be written as.
+        QTest::newRow("no 8-bit form") << QString::fromUtf8("q\u4e2d") << QStringLiteral("Q?");
     }
     void refusedCallSign() {
         QFETCH(QString, typed);
