@@ -13,47 +13,30 @@ bool MovedBetweenControls(const QEvent* event) {
            reason != Qt::MenuBarFocusReason;
 }
 
-class GotFocusFilter : public QObject {
+class FocusFilter : public QObject {
 public:
-    GotFocusFilter(QWidget* control, std::function<void()> onGotFocus)
-        : QObject(control), onGotFocus_(std::move(onGotFocus)) {
+    FocusFilter(QWidget* control, QEvent::Type type, std::function<void()> handler)
+        : QObject(control), type_(type), handler_(std::move(handler)) {
         control->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn && MovedBetweenControls(event))
-            onGotFocus_();
+        if (event->type() == type_ && MovedBetweenControls(event))
+            handler_();
         return false;
     }
 
 private:
-    std::function<void()> onGotFocus_;
-};
-
-class LostFocusFilter : public QObject {
-public:
-    LostFocusFilter(QWidget* control, std::function<void()> onLostFocus)
-        : QObject(control), onLostFocus_(std::move(onLostFocus)) {
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut && MovedBetweenControls(event))
-            onLostFocus_();
-        return false;
-    }
-
-private:
-    std::function<void()> onLostFocus_;
+    QEvent::Type type_;
+    std::function<void()> handler_;
 };
 } // namespace
 
 void InstallGotFocus(QWidget* control, std::function<void()> onGotFocus) {
-    new GotFocusFilter(control, std::move(onGotFocus));
+    new FocusFilter(control, QEvent::FocusIn, std::move(onGotFocus));
 }
 
 void InstallLostFocus(QWidget* control, std::function<void()> onLostFocus) {
-    new LostFocusFilter(control, std::move(onLostFocus));
+    new FocusFilter(control, QEvent::FocusOut, std::move(onLostFocus));
 }

@@ -71,28 +71,15 @@ private:
     QPointer<QWidget> lastReceiver_;
 };
 
-class ControlKeyFilter : public QObject {
-public:
-    ControlKeyFilter(QWidget* control, std::function<bool(int)> onKey)
-        : QObject(control), onKey_(std::move(onKey)) {
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int ascii = KeyAscii(static_cast<QKeyEvent*>(event));
-        return ascii >= 0 && onKey_(ascii);
-    }
-
-private:
-    std::function<bool(int)> onKey_;
+// What a control's own key handler makes of a key.
+struct KeyResult {
+    bool discard = false;
+    std::optional<AnswerKey> answer;
 };
 
-class ControlKeyAnswerFilter : public QObject {
+class ControlKeyFilter : public QObject {
 public:
-    ControlKeyAnswerFilter(QWidget* control, std::function<std::optional<AnswerKey>(int)> onKey)
+    ControlKeyFilter(QWidget* control, std::function<KeyResult(int)> onKey)
         : QObject(control), control_(control), onKey_(std::move(onKey)) {
         control->installEventFilter(this);
     }
@@ -104,14 +91,15 @@ protected:
         const int ascii = KeyAscii(static_cast<QKeyEvent*>(event));
         if (ascii < 0)
             return false;
-        const std::optional<AnswerKey> answer = onKey_(ascii);
-        if (!answer)
-            return false;
+        const KeyResult result = onKey_(ascii);
+        if (!result.answer)
+            return result.discard;
         // The typed key is handed to the control itself here, past the filters
         // that have seen it already, so that the answer follows it directly.
         static_cast<QObject*>(control_)->event(event);
-        QKeyEvent press(QEvent::KeyPress, answer->key, Qt::NoModifier, answer->text);
-        QKeyEvent release(QEvent::KeyRelease, answer->key, Qt::NoModifier, answer->text);
+        QKeyEvent press(QEvent::KeyPress, result.answer->key, Qt::NoModifier, result.answer->text);
+        QKeyEvent release(QEvent::KeyRelease, result.answer->key, Qt::NoModifier,
+                          result.answer->text);
         QCoreApplication::sendEvent(control_, &press);
         QCoreApplication::sendEvent(control_, &release);
         return true;
@@ -119,14 +107,16 @@ protected:
 
 private:
     QWidget* control_;
-    std::function<std::optional<AnswerKey>(int)> onKey_;
+    std::function<KeyResult(int)> onKey_;
 };
 
 } // namespace
 
 void InstallControlKeyAnswer(QWidget* control,
                              std::function<std::optional<AnswerKey>(int keyAscii)> onKey) {
-    new ControlKeyAnswerFilter(control, std::move(onKey));
+    new ControlKeyFilter(control, [onKey = std::move(onKey)](int keyAscii) {
+        return KeyResult{.discard = false, .answer = onKey(keyAscii)};
+    });
 }
 
 void InstallKeyPreview(QWidget* window, std::function<void(int keyAscii)> onKey) {
@@ -134,5 +124,7 @@ void InstallKeyPreview(QWidget* window, std::function<void(int keyAscii)> onKey)
 }
 
 void InstallControlKeyPress(QWidget* control, std::function<bool(int keyAscii)> onKey) {
-    new ControlKeyFilter(control, std::move(onKey));
+    new ControlKeyFilter(control, [onKey = std::move(onKey)](int keyAscii) {
+        return KeyResult{.discard = onKey(keyAscii), .answer = std::nullopt};
+    });
 }
