@@ -106,7 +106,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication app(argc, argv);
-    SetMsgBoxAnswerer([](const QString&, int, const QString&) { return int(MbOk); });
+    SetMsgBoxAnswerer([](const QString&, MsgBoxType, const QString&) { return MsgBoxAnswer::Ok; });
     const int keys = argc > 2 ? std::atoi(argv[2]) : 2000;
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 9;
     const QString text = Megabyte();
@@ -116,7 +116,7 @@ int main(int argc, char* argv[]) {
     FrmMain window(state);
     window.Form_Load();
     window.show();
-    QPlainTextEdit* real = window.Text2();
+    QPlainTextEdit* real = window.findChild<QPlainTextEdit*>(QStringLiteral("Text2"));
     QPlainTextEdit bare;
     CopySettings(*real, bare);
     bare.show();

@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // A caret that blinks would be caught on or off by chance.
     QApplication::setCursorFlashTime(0);
-    SetMsgBoxAnswerer([](const QString&, int, const QString&) { return int(MbOk); });
+    SetMsgBoxAnswerer([](const QString&, MsgBoxType, const QString&) { return MsgBoxAnswer::Ok; });
     const QString out = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/') +
                         QString::fromLocal8Bit(argv[3]) + QLatin1Char('-');
     ProgramState state;
@@ -49,24 +49,28 @@ int main(int argc, char* argv[]) {
         Settle();
         window.grab().toImage().convertToFormat(QImage::Format_RGB32).save(out + name + ".png");
     };
+    QComboBox* calls = window.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    const auto sizeButton = [&](int i) {
+        return window.findChild<SSCommand*>(QStringLiteral("Command3D%1").arg(i + 3));
+    };
     shot(QStringLiteral("start"));
-    QTest::keyClicks(window.Text2(),
+    QTest::keyClicks(window.findChild<QPlainTextEdit*>(QStringLiteral("Text2")),
                      QStringLiteral("The quick brown fox jumps over the lazy "
                                     "dog; 0123456789 again and again until the line breaks"));
     shot(QStringLiteral("typed"));
     for (int i = 0; i < 6; ++i) {
-        QTest::mouseClick(window.SizeButton(i), Qt::LeftButton);
+        QTest::mouseClick(sizeButton(i), Qt::LeftButton);
         shot(QStringLiteral("size%1").arg(i + 1));
     }
-    QTest::mouseMove(window.SizeButton(2));
+    QTest::mouseMove(sizeButton(2));
     shot(QStringLiteral("hover"));
-    window.Combo1()->showPopup();
+    calls->showPopup();
     Settle();
-    window.Combo1()->view()->window()->grab().toImage().save(out + "list.png");
-    window.Combo1()->hidePopup();
+    calls->view()->window()->grab().toImage().save(out + "list.png");
+    calls->hidePopup();
     QFile list(out + "list.txt");
     if (list.open(QIODevice::WriteOnly))
-        for (int i = 0; i < window.Combo1()->count(); ++i)
-            list.write(window.Combo1()->itemText(i).toUtf8() + '\n');
+        for (int i = 0; i < calls->count(); ++i)
+            list.write(calls->itemText(i).toUtf8() + '\n');
     return 0;
 }

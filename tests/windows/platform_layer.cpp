@@ -222,14 +222,15 @@ private slots:
         QString text, title;
         bool plain = false;
         AnswerNextBox(Qt::Key_Return, &text, &title, &plain);
-        QCOMPARE(MsgBox("<b>Q0ABC</b> Sure?", MbQuestion, "SAVE MESSAGE"), int(MbYes));
+        QCOMPARE(MsgBox("<b>Q0ABC</b> Sure?", MsgBoxType::Question, "SAVE MESSAGE"),
+                 MsgBoxAnswer::Yes);
         QCOMPARE(text, QStringLiteral("<b>Q0ABC</b> Sure?"));
         QCOMPARE(title, QStringLiteral("SAVE MESSAGE"));
         QVERIFY(plain);
         AnswerNextBox(Qt::Key_Escape);
-        QCOMPARE(MsgBox("Sure?", MbQuestion, "T"), int(MbNo));
+        QCOMPARE(MsgBox("Sure?", MsgBoxType::Question, "T"), MsgBoxAnswer::No);
         AnswerNextBox(Qt::Key_Return);
-        QCOMPARE(MsgBox("Stop.", MbStop, "T"), int(MbOk));
+        QCOMPARE(MsgBox("Stop.", MsgBoxType::Stop, "T"), MsgBoxAnswer::Ok);
     }
 };
 
