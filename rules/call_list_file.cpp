@@ -3,20 +3,23 @@
 #include "rules/text_lines.h"
 
 namespace {
-constexpr std::string_view LineEnds = "\r\n";
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 
 // True when every line of the bytes is not empty and ends with CR LF, which is
 // how the overflow is written.
 bool IsWrittenForm(std::string_view bytes) {
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find_first_of(LineEnds, start);
-        if (end == std::string_view::npos || end == start || bytes[end] != '\r' ||
-            end + 1 >= bytes.size() || bytes[end + 1] != '\n')
+    char previous = '\n'; // a line begins
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\r' && (previous == '\n' || i + 1 == bytes.size() || bytes[i + 1] != '\n'))
             return false;
-        start = end + 2;
+        if (c == '\n' && previous != '\r')
+            return false;
+        previous = c;
     }
-    return true;
+    return previous == '\n';
 }
 
 // The lines beyond the slots are only kept to be written back, so a rest that
@@ -39,12 +42,12 @@ CallListContents CallListFromFile(std::string_view bytes, std::size_t slots) {
     CallListContents contents;
     std::size_t pos = 0;
     while (pos < bytes.size() && contents.entries.size() < slots) {
-        const std::size_t end = bytes.find_first_of(LineEnds, pos);
-        const std::string_view line =
-            bytes.substr(pos, end == std::string_view::npos ? end : end - pos);
-        if (!line.empty())
-            contents.entries.emplace_back(line);
-        if (end == std::string_view::npos)
+        std::size_t end = pos;
+        while (end < bytes.size() && !IsLineEnd(bytes[end]))
+            ++end;
+        if (end > pos)
+            contents.entries.emplace_back(bytes.substr(pos, end - pos));
+        if (end == bytes.size())
             return contents;
         pos =
             end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
