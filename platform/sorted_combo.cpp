@@ -118,8 +118,17 @@ void AddSortedItems(QComboBox* box, std::vector<std::string> items) {
         texts.append(FromEightBit(item));
     auto* keeper = static_cast<SortedComboKeeper*>(
         box->findChild<QObject*>(KeeperName, Qt::FindDirectChildrenOnly));
-    if (keeper)
-        keeper->InsertSorted([&] { box->addItems(texts); });
-    else
+    if (!keeper) {
         box->addItems(texts);
+        return;
+    }
+    // Items that fill an empty box make Qt show the first of them in the edit
+    // field, which the keeper then empties again: the field laid out for
+    // nothing. An empty stand-in item takes that turn and goes again.
+    const bool standIn = box->count() == 0 && !texts.isEmpty();
+    if (standIn)
+        box->addItem(QString());
+    keeper->InsertSorted([&] { box->insertItems(box->count(), texts); });
+    if (standIn)
+        box->removeItem(0);
 }

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 #include "platform/key_preview.h"
 #include "platform/keystroke.h"
 #include "platform/msgbox.h"
+#include "platform/sorted_combo.h"
 #include "platform/text_file.h"
 #include "rules/message_file.h"
 #include "tests/support/program_folder.h"
@@ -158,6 +160,28 @@ private slots:
         hidden->hide();
         hidden->show();
         QCOMPARE(changes.value(hidden), 1);
+    }
+
+    // Batches into an empty and a filled box land in order, choose nothing and
+    // leave the typed text alone.
+    void sortedBatchesKeepTheTypedText() {
+        QComboBox box;
+        box.setEditable(true);
+        MakeSortedComboBox(&box);
+        box.setEditText("Q0TYPED");
+        AddSortedItems(&box, {"b", "A", "c", "\xC4"});
+        const auto items = [&] {
+            QStringList out;
+            for (int i = 0; i < box.count(); ++i)
+                out << box.itemText(i);
+            return out;
+        };
+        QCOMPARE(items(), QStringList({"A", "b", "c", QString::fromUtf8("\xC3\x84")}));
+        QCOMPARE(box.currentIndex(), -1);
+        QCOMPARE(box.currentText(), QString("Q0TYPED"));
+        AddSortedItems(&box, {"a0", "Z"});
+        QCOMPARE(items(), QStringList({"A", "a0", "b", "c", "Z", QString::fromUtf8("\xC3\x84")}));
+        QCOMPARE(box.currentText(), QString("Q0TYPED"));
     }
 
     void namesResolvedIgnoringCase() {
