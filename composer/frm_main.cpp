@@ -13,6 +13,8 @@
 #include "rules/key_codes.h"
 #include "store/stores.h"
 #include "ui_FRMMAIN.h"
+#include "windows/deletemes.h"
+#include "windows/re_edit.h"
 #include "wizard/script_wizard.h"
 
 namespace {
@@ -33,6 +35,8 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent)
 
     connect(ui_->exitmnu, &QAction::triggered, this, &FrmMain::exitmnu_Click);
     connect(ui_->wizmnu, &QAction::triggered, this, &FrmMain::wizmnu_Click);
+    connect(ui_->Command3D9, &QPushButton::clicked, this, &FrmMain::Command3D9_Click);
+    connect(ui_->Command3D10, &QPushButton::clicked, this, &FrmMain::Command3D10_Click);
     SetUpComposing();
     InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
     textSize_ = new TextSizePart(state_, ui_->Text2,
@@ -107,4 +111,14 @@ void FrmMain::wizmnu_Click() {
     if (!wizard_)
         wizard_ = new ScriptWizard(state_, this);
     wizard_->Open();
+}
+
+void FrmMain::Command3D9_Click() {
+    (new ReEdit(state_, *this, this))->Open();
+}
+
+void FrmMain::Command3D10_Click() {
+    if (!deletePicker_)
+        deletePicker_ = new DeleteMes(state_, *this, this);
+    deletePicker_->Open();
 }

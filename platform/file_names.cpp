@@ -1,6 +1,7 @@
 #include "platform/file_names.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 QStringList ListFileNames(const QString& folder) {
@@ -11,4 +12,11 @@ QStringList ListFileNames(const QString& folder) {
 
 bool IsFolder(const QString& path) {
     return QFileInfo(path).isDir();
+}
+
+RemoveResult RemoveFile(const QString& path) {
+    QFile file(path);
+    if (file.remove())
+        return {true, {}};
+    return {false, file.errorString()};
 }
