@@ -38,6 +38,7 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent)
     connect(ui_->Command3D9, &QPushButton::clicked, this, &FrmMain::Command3D9_Click);
     connect(ui_->Command3D10, &QPushButton::clicked, this, &FrmMain::Command3D10_Click);
     SetUpComposing();
+    SetUpPasting();
     InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
     textSize_ = new TextSizePart(state_, ui_->Text2,
                                  {ui_->Command3D3, ui_->Command3D4, ui_->Command3D5,
