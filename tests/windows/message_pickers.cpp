@@ -268,6 +268,19 @@ private slots:
         ClickButton(w, "Command3D1");
         QCOMPARE(QDir(f.folder.file("TEXT")).entryList(QDir::Files), QStringList{"q0abc.mes"});
         QCOMPARE(f.folder.read("TEXT/q0abc.mes"), QByteArray("Old\r\n\r\nNew text\r\n"));
+
+        // Leaving the call box upper-cases the name; the same file is replaced.
+        picker = Open(w, "RE_EDIT");
+        QVERIFY(picker);
+        Pick(picker, "q0abc.mes");
+        WaitGone(picker);
+        Combo1Of(w)->setFocus();
+        QTest::keyClick(Combo1Of(w), Qt::Key_Tab);
+        QCOMPARE(Label5Of(w)->text(), QStringLiteral("Q0ABC.MES"));
+        Text2Of(w)->setPlainText(QStringLiteral("Newer text"));
+        ClickButton(w, "Command3D1");
+        QCOMPARE(QDir(f.folder.file("TEXT")).entryList(QDir::Files), QStringList{"q0abc.mes"});
+        QCOMPARE(f.folder.read("TEXT/q0abc.mes"), QByteArray("Old\r\n\r\nNewer text\r\n"));
     }
 
     // The first arrow key in the list picks the first name, not the second.
