@@ -1,9 +1,10 @@
 // Time from a click on "&Edit A Message" or "&Delete A Message" to the picker's
 // first frame, with many message files in TEXT.
 //   message_picker [FILES] [RUNS]
-// Prints, for each picker, the median and the slowest run in milliseconds: to
-// the start of the list's first paint, and to the end of the event-loop pass
-// that drew and flushed it.
+// Prints, for each picker, the first opening (which pays for what the program
+// sets up once), the median and the slowest in milliseconds: to the start of
+// the list's first paint, and to the end of the event-loop pass that drew and
+// flushed it.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -53,9 +54,11 @@ struct Times {
 };
 
 void Report(const char* name, Times t) {
+    std::printf("%-10s first opening: paint starts %.1f ms, frame done %.1f ms\n", name,
+                t.paintStarts.front(), t.frameDone.front());
     std::sort(t.paintStarts.begin(), t.paintStarts.end());
     std::sort(t.frameDone.begin(), t.frameDone.end());
-    std::printf("%-10s first paint starts: median %.1f ms, slowest %.1f ms; frame done: median "
+    std::printf("%-10s paint starts: median %.1f ms, slowest %.1f ms; frame done: median "
                 "%.1f ms, slowest %.1f ms\n",
                 name, t.paintStarts[t.paintStarts.size() / 2], t.paintStarts.back(),
                 t.frameDone[t.frameDone.size() / 2], t.frameDone.back());
