@@ -13,6 +13,8 @@
 #include "rules/key_codes.h"
 #include "store/stores.h"
 #include "ui_FRMMAIN.h"
+#include "windows/about.h"
+#include "windows/newcall.h"
 #include "wizard/script_wizard.h"
 
 namespace {
@@ -33,6 +35,8 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent)
 
     connect(ui_->exitmnu, &QAction::triggered, this, &FrmMain::exitmnu_Click);
     connect(ui_->wizmnu, &QAction::triggered, this, &FrmMain::wizmnu_Click);
+    connect(ui_->callsmnu, &QAction::triggered, this, &FrmMain::callsmnu_Click);
+    connect(ui_->aboutmnu, &QAction::triggered, this, &FrmMain::aboutmnu_Click);
     SetUpComposing();
     InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
     textSize_ = new TextSizePart(state_, ui_->Text2,
@@ -107,4 +111,26 @@ void FrmMain::wizmnu_Click() {
     if (!wizard_)
         wizard_ = new ScriptWizard(state_, this);
     wizard_->Open();
+}
+
+namespace {
+// A supporting window is shown without blocking the main window, in front.
+void ShowInFront(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+} // namespace
+
+void FrmMain::callsmnu_Click() {
+    // One editor at a time: a second click brings the open one to the front.
+    if (!newcall_)
+        newcall_ = new NewCall(state_, *this, this);
+    ShowInFront(newcall_);
+}
+
+void FrmMain::aboutmnu_Click() {
+    if (!about_)
+        about_ = new About(this);
+    ShowInFront(about_);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "rules/line_breaking.h"
 #include "store/program_state.h"
@@ -12,6 +13,8 @@ namespace Ui {
 class FrmMain;
 }
 
+class About;
+class NewCall;
 class ScriptWizard;
 class TextSizePart;
 
@@ -55,6 +58,8 @@ private:
 
     void exitmnu_Click();
     void wizmnu_Click();
+    void callsmnu_Click();
+    void aboutmnu_Click();
 
     // Composing and saving a message (frm_main_compose.cpp).
     void SetUpComposing();
@@ -73,6 +78,8 @@ private:
     std::unique_ptr<Ui::FrmMain> ui_;
     TextSizePart* textSize_ = nullptr;
     ScriptWizard* wizard_ = nullptr;
+    QPointer<NewCall> newcall_;
+    QPointer<About> about_;
     // Set once the operator has agreed to leave, so closing asks no second time.
     bool exitAgreed_ = false;
     LineBuffer lineBuffer_;
