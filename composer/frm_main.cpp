@@ -38,6 +38,7 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent)
     connect(ui_->callsmnu, &QAction::triggered, this, &FrmMain::callsmnu_Click);
     connect(ui_->aboutmnu, &QAction::triggered, this, &FrmMain::aboutmnu_Click);
     SetUpComposing();
+    SetUpPasting();
     InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
     textSize_ = new TextSizePart(state_, ui_->Text2,
                                  {ui_->Command3D3, ui_->Command3D4, ui_->Command3D5,

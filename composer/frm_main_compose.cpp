@@ -12,8 +12,8 @@
 #include "platform/file_names.h"
 #include "platform/focus_events.h"
 #include "platform/key_preview.h"
-#include "platform/keystroke.h"
 #include "platform/msgbox.h"
+#include "platform/one_line_box.h"
 #include "platform/sorted_combo.h"
 #include "platform/text_box.h"
 #include "platform/text_file.h"
@@ -33,6 +33,9 @@ const QString SaveTitle = QStringLiteral("SAVE MESSAGE");
 
 void FrmMain::SetUpComposing() {
     MakeSortedComboBox(ui_->Combo1);
+    // Both hold one line: of a pasted text only what comes before its first line break.
+    KeepToOneEightBitLine(ui_->Combo1->lineEdit());
+    KeepToOneEightBitLine(ui_->Text1);
     connect(ui_->Combo1, &QComboBox::activated, this, &FrmMain::Combo1_Click);
     InstallLostFocus(ui_->Combo1, [this] { Combo1_LostFocus(); });
 
@@ -45,10 +48,7 @@ void FrmMain::SetUpComposing() {
     InstallControlKeyPress(ui_->Text1, [this](int keyAscii) { return Text1_KeyPress(keyAscii); });
 
     connect(ui_->Command3D1, &QPushButton::clicked, this, &FrmMain::Command3D1_Click);
-    InstallControlKeyPress(ui_->Text2, [this](int keyAscii) {
-        Text2_KeyPress(keyAscii);
-        return false; // the box always gets the key itself
-    });
+    InstallControlKeyAnswer(ui_->Text2, [this](int keyAscii) { return Text2_KeyPress(keyAscii); });
 }
 
 QString FrmMain::MessageText() const {
@@ -157,10 +157,11 @@ bool FrmMain::WriteMessageFile(const QString& messageName) {
     return false;
 }
 
-void FrmMain::Text2_KeyPress(int keyAscii) {
-    // The line break goes to the message text itself, after the blank typed.
+std::optional<AnswerKey> FrmMain::Text2_KeyPress(int keyAscii) {
+    // The line break goes to the message text itself, right after the blank typed.
     if (lineBuffer_.KeyTyped(keyAscii))
-        PostKeystroke(ui_->Text2, Qt::Key_Return, QStringLiteral("\r"));
+        return AnswerKey{Qt::Key_Return, QStringLiteral("\r")};
+    return std::nullopt;
 }
 
 void FrmMain::ResetLineBuffer() {

@@ -265,6 +265,56 @@ private slots:
         QCOMPARE(subject->text(), QStringLiteral("new"));
     }
 
+    // The call and subject boxes hold one line: a paste keeps what comes before
+    // its first line break, and the subject limit then applies as to any paste.
+    void pasteKeepsOneLine_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("kept");
+        for (const char* box : {"Combo1", "Text1"}) {
+            const QString b = QString::fromLatin1(box);
+            QTest::newRow(qPrintable(b + " LF")) << b << "Re: hello\n"
+                                                 << "Re: hello";
+            QTest::newRow(qPrintable(b + " CR LF")) << b << "q0abc\r\nmore"
+                                                    << "q0abc";
+            QTest::newRow(qPrintable(b + " CR")) << b << "q0abc\rmore"
+                                                 << "q0abc";
+            QTest::newRow(qPrintable(b + " lines")) << b << "one\ntwo\nthree"
+                                                    << "one";
+            QTest::newRow(qPrintable(b + " break first")) << b << "\nlater"
+                                                          << "";
+        }
+        QTest::newRow("Text1 over the limit")
+            << "Text1" << QString(40, 'x') + "\nx" << QString(35, 'x');
+    }
+    void pasteKeepsOneLine() {
+        QFETCH(QString, box);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, kept);
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        QLineEdit* edit = box == "Text1" ? Text1Of(w) : Combo1Of(w)->lineEdit();
+        edit->setFocus();
+        QApplication::clipboard()->setText(clipboard);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), kept);
+    }
+
+    // What the paste kept is what the file gets: one subject line, then the empty line.
+    void pastedSubjectSavesOneLine() {
+        MainWindowFixture f;
+        MsgBoxScript boxes;
+        FrmMain& w = f.start();
+        QTest::keyClicks(Combo1Of(w), "q0abc");
+        QTest::keyClick(Combo1Of(w), Qt::Key_Tab);
+        QApplication::clipboard()->setText(QStringLiteral("Re: hello\n"));
+        QTest::keyClick(Text1Of(w), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(Text1Of(w), Qt::Key_Tab);
+        QTest::keyClicks(Text2Of(w), "body");
+        QTest::mouseClick(w.findChild<QWidget*>("Command3D1"), Qt::LeftButton);
+        QCOMPARE(f.folder.read("TEXT/Q0ABC.MES"), QByteArray("Re: hello\r\n\r\nbody\r\n"));
+    }
+
     void messageTextBox() {
         MainWindowFixture f;
         FrmMain& w = f.start();
@@ -423,8 +473,8 @@ private slots:
                                << "<Q>";
         QTest::newRow("bar") << "a|b"
                              << "A|B";
-        QTest::newRow("no 8-bit form")
-            << QString::fromUtf8("q\u4e2d") << QString::fromUtf8("Q\u4e2d");
+        // The box shows a character with no 8-bit form as the "?" it would be written as.
+        QTest::newRow("no 8-bit form") << QString::fromUtf8("q\u4e2d") << QStringLiteral("Q?");
     }
     void refusedCallSign() {
         QFETCH(QString, typed);
