@@ -12,6 +12,7 @@
 #include "platform/focus_events.h"
 #include "platform/key_preview.h"
 #include "platform/msgbox.h"
+#include "platform/one_line_box.h"
 #include "platform/sorted_combo.h"
 #include "platform/window_setup.h"
 #include "rules/call_list_edit.h"
@@ -45,6 +46,8 @@ NewCall::NewCall(ProgramState& state, Composition& composition, QWidget* parent)
     ui_->Panel3D1->setFixedSize(ClientWidth, ClientHeight);
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     SetFixedFrame(this, false);
+    // A call sign is one line of the list file, each character as the file holds it.
+    KeepToOneEightBitLine(ui_->Text1);
 
     connect(ui_->Command3D1, &QPushButton::clicked, this, &NewCall::Command3D1_Click);
     connect(ui_->Command3D2, &QPushButton::clicked, this, &NewCall::Command3D2_Click);

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -263,6 +264,19 @@ private slots:
         QCOMPARE(e.entry()->text(), left);
         QTRY_VERIFY(e.focusInEntry());
         QCOMPARE(e.label2(), kEnterCaption);
+    }
+
+    // A paste keeps to one line of the list file, each character as the file holds it.
+    void pasteKeepsToOneEightBitLine() {
+        Editor e("");
+        QApplication::clipboard()->setText(QStringLiteral("q0\u0416a\r\nq0b"));
+        e.entry()->setFocus();
+        QTest::keyClick(e.entry(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(e.entry()->text(), QStringLiteral("q0?a"));
+        QTest::keyClick(e.entry(), Qt::Key_Return);
+        QCOMPARE(e.asked(), QStringList{Check("Q0?A")});
+        QCOMPARE(e.file(), QByteArray("Q0?A\r\n"));
+        QCOMPARE(e.listItems(), QStringList{"Q0?A"});
     }
 
     void removeCall_data() {
