@@ -27,7 +27,7 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent)
     : QMainWindow(parent), state_(state), ui_(std::make_unique<Ui::FrmMain>()) {
     ui_->setupUi(this);
     ApplyDesign(this);
-    setWindowIcon(QIcon(QStringLiteral(":/bramtove.png")));
+    setWindowIcon(ProgramIcon());
     ui_->Panel3D1->setFixedSize(ClientWidth, ClientHeight);
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     SetFixedFrame(this, true);

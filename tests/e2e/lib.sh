@@ -97,8 +97,13 @@ e2e_wait_exit() {
 }
 
 # Compares a file of the terminal folder with bytes given as a printf format.
+# The program writes after the key that asked for it has been handled, so the
+# file is waited for (up to 10 s) before it is compared.
 e2e_expect_bytes() {
-    local file="$E2E_FOLDER/$1" format=$2
+    local file="$E2E_FOLDER/$1" format=$2 n=0
+    while ! cmp -s "$file" <(printf "$format") && [ $n -lt 100 ]; do
+        sleep 0.1; n=$((n + 1))
+    done
     [ -f "$file" ] || e2e_fail "no file $1"
     if ! cmp -s "$file" <(printf "$format"); then
         echo "expected:" >&2; printf "$format" | od -c >&2
