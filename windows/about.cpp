@@ -66,7 +66,7 @@ About::About(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::ab
     ui_->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     ApplyDesign(this);
-    setWindowIcon(QIcon(QStringLiteral(":/bramtove.png")));
+    setWindowIcon(ProgramIcon());
     ui_->Surface->setFixedSize(ClientWidth, ClientHeight);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());

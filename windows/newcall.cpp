@@ -42,7 +42,7 @@ NewCall::NewCall(ProgramState& state, Composition& composition, QWidget* parent)
     ui_->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     ApplyDesign(this);
-    setWindowIcon(QIcon(QStringLiteral(":/bramtove.png")));
+    setWindowIcon(ProgramIcon());
     ui_->Panel3D1->setFixedSize(ClientWidth, ClientHeight);
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     SetFixedFrame(this, false);

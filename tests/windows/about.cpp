@@ -81,7 +81,10 @@ private slots:
         QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(w->minimumSize(), w->maximumSize());
         QCOMPARE(a.surface()->size(), QSize(254, 222));
-        QVERIFY(!w->windowIcon().isNull());
+        // The program's icon, as the main window carries it.
+        QVERIFY(!w->windowIcon().pixmap(QSize(32, 32)).isNull());
+        QCOMPARE(w->windowIcon().pixmap(QSize(32, 32)).toImage(),
+                 a.f.window->windowIcon().pixmap(QSize(32, 32)).toImage());
         QVERIFY(a.surface()->findChildren<QWidget*>().isEmpty());
         const QRect screen = w->screen()->geometry();
         QVERIFY(qAbs(w->geometry().center().x() - screen.center().x()) <= 3);

@@ -121,7 +121,10 @@ private slots:
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(w->minimumSize(), w->maximumSize());
         QCOMPARE(w->centralWidget()->size(), QSize(202, 388));
-        QVERIFY(!w->windowIcon().isNull());
+        // The program's icon, as the main window carries it.
+        QVERIFY(!w->windowIcon().pixmap(QSize(32, 32)).isNull());
+        QCOMPARE(w->windowIcon().pixmap(QSize(32, 32)).toImage(),
+                 e.f.window->windowIcon().pixmap(QSize(32, 32)).toImage());
         const QRect screen = w->screen()->geometry();
         QVERIFY(qAbs(w->geometry().center().x() - screen.center().x()) <= 3);
         QVERIFY(qAbs(w->geometry().center().y() - screen.center().y()) <= 3);
