@@ -362,6 +362,21 @@ private slots:
         QTRY_VERIFY(e.focusInEntry());
     }
 
+    // Moving through the list with the keys picks a call as a click does.
+    void pickedWithTheKeys() {
+        Editor e("Q0A\r\nQ0C\r\nQ0B\r\n");
+        QTest::keyClick(e.entry(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(e.list()));
+        QTest::keyClick(e.list(), Qt::Key_End);
+        QCOMPARE(e.entry()->text(), QStringLiteral("Q0C"));
+        QCOMPARE(e.label2(), kRemoveCaption);
+        QTest::keyClick(e.list(), Qt::Key_Up);
+        QCOMPARE(e.entry()->text(), QStringLiteral("Q0B"));
+        QTest::keyClick(e.w, Qt::Key_R, Qt::AltModifier);
+        QTRY_COMPARE(e.asked(), QStringList{Remove("Q0B")});
+        QCOMPARE(e.file(), QByteArray("Q0A\r\nQ0C\r\n"));
+    }
+
     void fullList_data() {
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("added");
