@@ -29,6 +29,28 @@ QString MessageNameFor(const QString& callSign) {
 }
 
 const QString SaveTitle = QStringLiteral("SAVE MESSAGE");
+
+// The reason a message name that is not savable cannot name a file: its call
+// sign's fault, else the whole name's.
+QString WhyNoFileName(const QString& messageName) {
+    const std::string name = ToEightBit(messageName);
+    NameProblem problem = FileNameProblem(CallSignOfMessageName(name));
+    if (problem.fault == NameFault::None)
+        problem = FileNameProblem(name);
+    switch (problem.fault) {
+    case NameFault::ForbiddenCharacter:
+        return QStringLiteral("It Holds \"") + FromEightBit(std::string(1, problem.character)) +
+               QStringLiteral("\", Which A File Name Cannot Hold.");
+    case NameFault::ControlCharacter:
+        return QStringLiteral("It Holds A Control Character, Which A File Name Cannot Hold.");
+    case NameFault::DeviceName:
+        return QStringLiteral("The Terminal's System Keeps ") + FromEightBit(DeviceNamesText) +
+               QStringLiteral(" For Its Devices, With Any Extension, And Cannot Open Such A File.");
+    default:
+        return QStringLiteral("It May Not Hold ") + FromEightBit(ForbiddenNameCharactersText()) +
+               QStringLiteral(" Or A Control Character, Nor Be . Or ..");
+    }
+}
 } // namespace
 
 void FrmMain::SetUpComposing() {
@@ -120,9 +142,7 @@ void FrmMain::Command3D1_Click() {
         // The name comes from typing, so it must stay one file inside TEXT.
         MsgBox(QStringLiteral("The Message Has Not Been Saved.\n\nThe Call Sign ") +
                    ApplyEightBitRule(messageName, CallSignOfMessageName) +
-                   QStringLiteral(" Cannot Be A File Name: It May Not Hold ") +
-                   FromEightBit(ForbiddenNameCharactersText()) +
-                   QStringLiteral(" Or A Control Character, Nor Be . Or .."),
+                   QStringLiteral(" Cannot Be A File Name: ") + WhyNoFileName(messageName),
                MsgBoxType::Stop, SaveTitle);
         ui_->Combo1->setFocus(Qt::OtherFocusReason);
         return;

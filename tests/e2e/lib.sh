@@ -30,6 +30,15 @@ e2e_fail() {
 # Starts a display of its own and the program on a fresh copy of the demo folder.
 # Set E2E_PREPARE to a function name to change the folder before the start.
 e2e_start() {
+    e2e_display
+    "$E2E_PROGRAM" --folder "$E2E_FOLDER" "$@" >"$E2E_WORK/program.log" 2>&1 &
+    E2E_PID=$!
+    E2E_WINDOW=$(e2e_wait_window "$E2E_MAIN_CAPTION")
+    e2e_focus "$E2E_WINDOW"
+}
+
+# The demo folder copied and a display started, with no program yet.
+e2e_display() {
     cp -r "$E2E_SOURCE/examples/terminal" "$E2E_FOLDER"
     mkdir -p "$E2E_WORK/runtime" && chmod 700 "$E2E_WORK/runtime"
     [ -n "${E2E_PREPARE:-}" ] && "$E2E_PREPARE"
@@ -43,10 +52,7 @@ e2e_start() {
     export DISPLAY=":$(head -n1 "$E2E_WORK/displayfd")"
     export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
     export QT_QPA_PLATFORM=xcb
-    "$E2E_PROGRAM" --folder "$E2E_FOLDER" "$@" >"$E2E_WORK/program.log" 2>&1 &
-    E2E_PID=$!
-    E2E_WINDOW=$(e2e_wait_window "$E2E_MAIN_CAPTION")
-    e2e_focus "$E2E_WINDOW"
+    export XDG_CONFIG_HOME="$E2E_WORK/config"
 }
 
 # Prints the id of the first visible window with exactly this caption.

@@ -475,6 +475,10 @@ private slots:
                              << "A|B";
         // The box shows a character with no 8-bit form as the "?" it would be written as.
         QTest::newRow("no 8-bit form") << QString::fromUtf8("q\u4e2d") << QStringLiteral("Q?");
+        QTest::newRow("device") << "con"
+                                << "CON";
+        QTest::newRow("device with extension") << "Com9.x"
+                                               << "COM9.X";
     }
     void refusedCallSign() {
         QFETCH(QString, typed);
@@ -498,6 +502,40 @@ private slots:
         QVERIFY(QDir(f.folder.file("TEXT")).isEmpty());
         QCOMPARE(QDir(f.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  (QStringList{"bramtove.ini", "SCRIPTS", "TEXT"}));
+    }
+
+    // The refusal says why the call sign cannot name a file.
+    void refusalNamesTheReason_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("path character") << "a/b"
+                                        << "Cannot Be A File Name: It Holds \"/\", Which A File "
+                                           "Name Cannot Hold.";
+        QTest::newRow("no 8-bit form")
+            << QString::fromUtf8("q\u4e2d")
+            << "Cannot Be A File Name: It Holds \"?\", Which A File Name Cannot Hold.";
+        QTest::newRow("dot dot") << ".."
+                                 << "Cannot Be A File Name: It May Not Hold / \\ : * ? \" < > | Or "
+                                    "A Control Character, Nor Be . Or ..";
+        QTest::newRow("device")
+            << "lpt1.log"
+            << "Cannot Be A File Name: The Terminal's System Keeps CON, PRN, AUX, NUL, COM1 To "
+               "COM9 And LPT1 To LPT9 For Its Devices, With Any Extension, And Cannot Open Such "
+               "A File.";
+    }
+    void refusalNamesTheReason() {
+        QFETCH(QString, typed);
+        QFETCH(QString, why);
+        MsgBoxScript boxes;
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        Type(Combo1Of(w), typed);
+        QTest::keyClick(Combo1Of(w), Qt::Key_Tab);
+        Compose(w, QStringLiteral("S"), QStringLiteral("Text"));
+        QTest::mouseClick(w.findChild<QWidget*>("Command3D1"), Qt::LeftButton);
+        QCOMPARE(boxes.asked().size(), 1);
+        QVERIFY2(boxes.asked()[0].text.endsWith(why), qPrintable(boxes.asked()[0].text));
+        QVERIFY(QDir(f.folder.file("TEXT")).isEmpty());
     }
 
     void failedSaveKeepsTheComposition_data() {

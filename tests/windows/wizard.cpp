@@ -777,6 +777,11 @@ private slots:
         QTest::newRow("wildcard") << QStringLiteral("Q0*")
                                   << QStringLiteral("The Call Sign Holds \"*\", Which A File Name "
                                                     "Cannot Hold.");
+        QTest::newRow("device") << QStringLiteral("Nul.txt")
+                                << QStringLiteral("The Call Sign \"NUL.TXT\" Is A Device Name "
+                                                  "(CON, PRN, AUX, NUL, COM1 To COM9 And LPT1 To "
+                                                  "LPT9), Which The Terminal Cannot Open As A "
+                                                  "File.");
     }
     void saveRefusesCallSign() {
         QFETCH(QString, call);
