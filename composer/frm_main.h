@@ -14,7 +14,9 @@ namespace Ui {
 class FrmMain;
 }
 
+class About;
 class DeleteMes;
+class NewCall;
 class ScriptWizard;
 class TextSizePart;
 
@@ -58,6 +60,8 @@ private:
 
     void exitmnu_Click();
     void wizmnu_Click();
+    void callsmnu_Click();
+    void aboutmnu_Click();
     // The message pickers, re-edit (modal) and delete (modeless).
     void Command3D9_Click();
     void Command3D10_Click();
@@ -87,6 +91,8 @@ private:
     std::unique_ptr<Ui::FrmMain> ui_;
     TextSizePart* textSize_ = nullptr;
     ScriptWizard* wizard_ = nullptr;
+    QPointer<NewCall> newcall_;
+    QPointer<About> about_;
     // The delete picker while it is open.
     QPointer<DeleteMes> deletePicker_;
     // Set once the operator has agreed to leave, so closing asks no second time.
