@@ -13,6 +13,7 @@
 #include "rules/key_codes.h"
 #include "store/stores.h"
 #include "ui_FRMMAIN.h"
+#include "windows/sigform.h"
 #include "wizard/script_wizard.h"
 
 namespace {
@@ -33,6 +34,7 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent)
 
     connect(ui_->exitmnu, &QAction::triggered, this, &FrmMain::exitmnu_Click);
     connect(ui_->wizmnu, &QAction::triggered, this, &FrmMain::wizmnu_Click);
+    connect(ui_->Command3D2, &QPushButton::clicked, this, &FrmMain::Command3D2_Click);
     SetUpComposing();
     InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
     textSize_ = new TextSizePart(state_, ui_->Text2,
@@ -107,4 +109,13 @@ void FrmMain::wizmnu_Click() {
     if (!wizard_)
         wizard_ = new ScriptWizard(state_, this);
     wizard_->Open();
+}
+
+void FrmMain::Command3D2_Click() {
+    // Opened without blocking; while it is open the same window comes to the front.
+    if (!sigform_)
+        sigform_ = new Sigform(state_, *this, this);
+    sigform_->show();
+    sigform_->raise();
+    sigform_->activateWindow();
 }

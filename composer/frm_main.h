@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "rules/line_breaking.h"
 #include "store/program_state.h"
@@ -13,6 +14,7 @@ class FrmMain;
 }
 
 class ScriptWizard;
+class Sigform;
 class TextSizePart;
 
 // The main window: the message being composed (call sign, message name,
@@ -55,6 +57,7 @@ private:
 
     void exitmnu_Click();
     void wizmnu_Click();
+    void Command3D2_Click();
 
     // Composing and saving a message (frm_main_compose.cpp).
     void SetUpComposing();
@@ -73,6 +76,7 @@ private:
     std::unique_ptr<Ui::FrmMain> ui_;
     TextSizePart* textSize_ = nullptr;
     ScriptWizard* wizard_ = nullptr;
+    QPointer<Sigform> sigform_;
     // Set once the operator has agreed to leave, so closing asks no second time.
     bool exitAgreed_ = false;
     LineBuffer lineBuffer_;
