@@ -26,7 +26,7 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent)
     : QMainWindow(parent), state_(state), ui_(std::make_unique<Ui::FrmMain>()) {
     ui_->setupUi(this);
     ApplyDesign(this);
-    setWindowIcon(QIcon(QStringLiteral(":/bramtove.png")));
+    setWindowIcon(ProgramIcon());
     ui_->Panel3D1->setFixedSize(ClientWidth, ClientHeight);
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     SetFixedFrame(this, true);
@@ -36,6 +36,7 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent)
     connect(ui_->wizmnu, &QAction::triggered, this, &FrmMain::wizmnu_Click);
     connect(ui_->Command3D2, &QPushButton::clicked, this, &FrmMain::Command3D2_Click);
     SetUpComposing();
+    SetUpPasting();
     InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
     textSize_ = new TextSizePart(state_, ui_->Text2,
                                  {ui_->Command3D3, ui_->Command3D4, ui_->Command3D5,

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "platform/key_preview.h"
 #include "rules/line_breaking.h"
 #include "store/program_state.h"
 #include "windows/composition.h"
@@ -59,6 +60,14 @@ private:
     void wizmnu_Click();
     void Command3D2_Click();
 
+    // Quoting and pasting into the message text (frm_main_paste.cpp).
+    void SetUpPasting();
+    void Text2_GotFocus();
+    void Text2_LostFocus();
+    void pastemnu_Click();
+    void paste2mnu_Click();
+    void pfrommnu_Click();
+
     // Composing and saving a message (frm_main_compose.cpp).
     void SetUpComposing();
     void FillCallBox();
@@ -66,7 +75,7 @@ private:
     void Combo1_LostFocus();
     bool Text1_KeyPress(int keyAscii);
     void Text1_Edited();
-    void Text2_KeyPress(int keyAscii);
+    std::optional<AnswerKey> Text2_KeyPress(int keyAscii);
     void Command3D1_Click();
     bool WriteMessageFile(const QString& messageName);
     // The message text as the file takes it.
