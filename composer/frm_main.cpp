@@ -13,6 +13,8 @@
 #include "rules/key_codes.h"
 #include "store/stores.h"
 #include "ui_FRMMAIN.h"
+#include "windows/about.h"
+#include "windows/newcall.h"
 #include "windows/sigform.h"
 #include "wizard/script_wizard.h"
 
@@ -34,6 +36,8 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent)
 
     connect(ui_->exitmnu, &QAction::triggered, this, &FrmMain::exitmnu_Click);
     connect(ui_->wizmnu, &QAction::triggered, this, &FrmMain::wizmnu_Click);
+    connect(ui_->callsmnu, &QAction::triggered, this, &FrmMain::callsmnu_Click);
+    connect(ui_->aboutmnu, &QAction::triggered, this, &FrmMain::aboutmnu_Click);
     connect(ui_->Command3D2, &QPushButton::clicked, this, &FrmMain::Command3D2_Click);
     SetUpComposing();
     SetUpPasting();
@@ -112,11 +116,31 @@ void FrmMain::wizmnu_Click() {
     wizard_->Open();
 }
 
+namespace {
+// A supporting window is shown without blocking the main window, in front.
+void ShowInFront(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+} // namespace
+
+void FrmMain::callsmnu_Click() {
+    // One editor at a time: a second click brings the open one to the front.
+    if (!newcall_)
+        newcall_ = new NewCall(state_, *this, this);
+    ShowInFront(newcall_);
+}
+
+void FrmMain::aboutmnu_Click() {
+    if (!about_)
+        about_ = new About(this);
+    ShowInFront(about_);
+}
+
 void FrmMain::Command3D2_Click() {
-    // Opened without blocking; while it is open the same window comes to the front.
+    // While it is open, a second click brings the same window to the front.
     if (!sigform_)
         sigform_ = new Sigform(state_, *this, this);
-    sigform_->show();
-    sigform_->raise();
-    sigform_->activateWindow();
+    ShowInFront(sigform_);
 }

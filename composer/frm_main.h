@@ -14,6 +14,8 @@ namespace Ui {
 class FrmMain;
 }
 
+class About;
+class NewCall;
 class ScriptWizard;
 class Sigform;
 class TextSizePart;
@@ -58,6 +60,8 @@ private:
 
     void exitmnu_Click();
     void wizmnu_Click();
+    void callsmnu_Click();
+    void aboutmnu_Click();
     void Command3D2_Click();
 
     // Quoting and pasting into the message text (frm_main_paste.cpp).
@@ -85,6 +89,8 @@ private:
     std::unique_ptr<Ui::FrmMain> ui_;
     TextSizePart* textSize_ = nullptr;
     ScriptWizard* wizard_ = nullptr;
+    QPointer<NewCall> newcall_;
+    QPointer<About> about_;
     QPointer<Sigform> sigform_;
     // Set once the operator has agreed to leave, so closing asks no second time.
     bool exitAgreed_ = false;
