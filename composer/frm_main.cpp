@@ -13,6 +13,11 @@
 #include "rules/key_codes.h"
 #include "store/stores.h"
 #include "ui_FRMMAIN.h"
+#include "windows/about.h"
+#include "windows/deletemes.h"
+#include "windows/newcall.h"
+#include "windows/re_edit.h"
+#include "windows/sigform.h"
 #include "wizard/script_wizard.h"
 
 namespace {
@@ -33,6 +38,11 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent)
 
     connect(ui_->exitmnu, &QAction::triggered, this, &FrmMain::exitmnu_Click);
     connect(ui_->wizmnu, &QAction::triggered, this, &FrmMain::wizmnu_Click);
+    connect(ui_->callsmnu, &QAction::triggered, this, &FrmMain::callsmnu_Click);
+    connect(ui_->aboutmnu, &QAction::triggered, this, &FrmMain::aboutmnu_Click);
+    connect(ui_->Command3D9, &QPushButton::clicked, this, &FrmMain::Command3D9_Click);
+    connect(ui_->Command3D10, &QPushButton::clicked, this, &FrmMain::Command3D10_Click);
+    connect(ui_->Command3D2, &QPushButton::clicked, this, &FrmMain::Command3D2_Click);
     SetUpComposing();
     SetUpPasting();
     InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
@@ -108,4 +118,43 @@ void FrmMain::wizmnu_Click() {
     if (!wizard_)
         wizard_ = new ScriptWizard(state_, this);
     wizard_->Open();
+}
+
+namespace {
+// A supporting window is shown without blocking the main window, in front.
+void ShowInFront(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+} // namespace
+
+void FrmMain::callsmnu_Click() {
+    // One editor at a time: a second click brings the open one to the front.
+    if (!newcall_)
+        newcall_ = new NewCall(state_, *this, this);
+    ShowInFront(newcall_);
+}
+
+void FrmMain::aboutmnu_Click() {
+    if (!about_)
+        about_ = new About(this);
+    ShowInFront(about_);
+}
+
+void FrmMain::Command3D9_Click() {
+    (new ReEdit(state_, *this, this))->Open();
+}
+
+void FrmMain::Command3D10_Click() {
+    if (!deletePicker_)
+        deletePicker_ = new DeleteMes(state_, *this, this);
+    deletePicker_->Open();
+}
+
+void FrmMain::Command3D2_Click() {
+    // While it is open, a second click brings the same window to the front.
+    if (!sigform_)
+        sigform_ = new Sigform(state_, *this, this);
+    ShowInFront(sigform_);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "platform/key_preview.h"
 #include "rules/line_breaking.h"
@@ -13,7 +14,11 @@ namespace Ui {
 class FrmMain;
 }
 
+class About;
+class DeleteMes;
+class NewCall;
 class ScriptWizard;
+class Sigform;
 class TextSizePart;
 
 // The main window: the message being composed (call sign, message name,
@@ -56,6 +61,13 @@ private:
 
     void exitmnu_Click();
     void wizmnu_Click();
+    void callsmnu_Click();
+    void aboutmnu_Click();
+    // The signature window.
+    void Command3D2_Click();
+    // The message pickers, re-edit (modal) and delete (modeless).
+    void Command3D9_Click();
+    void Command3D10_Click();
 
     // Quoting and pasting into the message text (frm_main_paste.cpp).
     void SetUpPasting();
@@ -82,6 +94,11 @@ private:
     std::unique_ptr<Ui::FrmMain> ui_;
     TextSizePart* textSize_ = nullptr;
     ScriptWizard* wizard_ = nullptr;
+    QPointer<NewCall> newcall_;
+    QPointer<About> about_;
+    // The delete picker while it is open.
+    QPointer<DeleteMes> deletePicker_;
+    QPointer<Sigform> sigform_;
     // Set once the operator has agreed to leave, so closing asks no second time.
     bool exitAgreed_ = false;
     LineBuffer lineBuffer_;

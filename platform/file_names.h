@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include <QString>
 #include <QStringList>
 
 // The names of the plain files in a folder, in no particular order; a missing
@@ -17,3 +18,11 @@ bool HasFileNamed(const QString& folder, std::string_view upperCaseName);
 
 // True when the path names an existing folder (not a file).
 bool IsFolder(const QString& path);
+
+struct RemoveResult {
+    bool ok = false;
+    QString error; // why it failed, for the operator; empty on success
+};
+
+// Deletes one file. A file that is already gone, or a folder, is a failure.
+[[nodiscard]] RemoveResult RemoveFile(const QString& path);

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <QStringList>
+
 class QComboBox;
+class QListWidget;
 
 // A sorted combo box: its list stays in alphabetical order ignoring case,
 // whatever order items are added in, and adding items never changes the text in
@@ -16,3 +19,8 @@ void MakeSortedComboBox(QComboBox* box);
 // box's order (rules/call_sign_order.h), the same order the box keeps, so
 // the box checks only where the batch meets the items it already holds.
 void AddSortedItems(QComboBox* box, std::vector<std::string> items);
+
+// A sorted list box, in the same order as the sorted combo box: each item goes
+// in after every item that sorts before it or equal to it.
+void AddSortedItem(QListWidget* box, const QString& text);
+void AddSortedItems(QListWidget* box, QStringList items);

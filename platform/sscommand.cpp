@@ -1,5 +1,6 @@
 #include "platform/sscommand.h"
 
+#include <QShortcutEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -45,4 +46,11 @@ void SSCommand::paintEvent(QPaintEvent*) {
         focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
+}
+
+bool SSCommand::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut && focusPolicy() != Qt::NoFocus &&
+        !static_cast<QShortcutEvent*>(event)->isAmbiguous())
+        setFocus(Qt::ShortcutFocusReason);
+    return QPushButton::event(event);
 }
