@@ -5,6 +5,9 @@
 #include <QStylePainter>
 
 namespace {
+// Pixels between the button's edge and its focus frame.
+constexpr int FocusInset = 3;
+
 // The style keeps each face it has drawn under the palette object it was drawn
 // with, and every widget has a palette object of its own; so the faces are
 // drawn with one object for all buttons of the same colours.
@@ -40,11 +43,14 @@ void SSCommand::paintEvent(QPaintEvent*) {
     caption.palette.setColor(QPalette::ButtonText, foreColor_);
     caption.palette.setColor(QPalette::Disabled, QPalette::ButtonText, foreColor_.lighter(150));
     painter.drawControl(QStyle::CE_PushButtonLabel, caption);
-    if (option.state & QStyle::State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(option);
-        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    // The focus as 3D buttons always showed it: a dotted frame inside the
+    // face, whenever the button has the focus, however it came by it.
+    if (hasFocus()) {
+        QPen dots(palette().color(QPalette::WindowText), 0);
+        dots.setDashPattern({1, 1});
+        painter.setPen(dots);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(FocusInset, FocusInset, -FocusInset - 1, -FocusInset - 1));
     }
 }
 
