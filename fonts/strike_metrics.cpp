@@ -13,6 +13,13 @@ std::string XlfdField(std::string_view text) {
 
 } // namespace
 
+std::int64_t ScalableWidth(int width, int points, int resolution) {
+    // A crafted header may give both at 65535: their product passes an int.
+    const std::int64_t em =
+        points > 0 && resolution > 0 ? static_cast<std::int64_t>(points) * resolution : 72;
+    return static_cast<std::int64_t>(width) * 72000 / em;
+}
+
 StrikeSizes SizesOf(const FntStrike& s) {
     StrikeSizes sizes;
     sizes.em = StrikeEm(s);

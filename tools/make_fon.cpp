@@ -9,12 +9,13 @@
 // added above and below the font's own cell to reach it.
 
 #include <cctype>
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/eight_bit.h"
@@ -65,7 +66,11 @@ int main(int argc, char** argv) {
         const std::size_t colon = input.rfind(':');
         if (colon != std::string::npos) {
             path = input.substr(0, colon);
-            options.height = std::atoi(input.c_str() + colon + 1);
+            const std::string_view height = std::string_view(input).substr(colon + 1);
+            const auto [end, error] =
+                std::from_chars(height.data(), height.data() + height.size(), options.height);
+            if (error != std::errc() || end != height.data() + height.size())
+                return Usage();
         }
         std::ifstream file(path, std::ios::binary);
         std::stringstream text;
