@@ -30,7 +30,7 @@ QString Megabyte() {
 
 void Setup(QPlainTextEdit& box, const QString& text) {
     box.setLineWrapMode(QPlainTextEdit::NoWrap);
-    box.setFont(DesignFont(QStringLiteral("Terminal"), 9, true));
+    box.setFont(FontRegistry().DesignFont(QStringLiteral("Terminal"), 9, true));
     box.setFixedSize(545, 273);
     box.setPlainText(text);
     box.moveCursor(QTextCursor::End);

@@ -22,7 +22,7 @@ constexpr int kClientHeight = 422;
 FrmMain::FrmMain(ProgramState& state, QWidget* parent)
     : QMainWindow(parent), state_(state), ui_(std::make_unique<Ui::FrmMain>()) {
     ui_->setupUi(this);
-    ApplyDesign(this);
+    ApplyDesign(this, fonts_);
     setWindowIcon(QIcon(QStringLiteral(":/bramtove.png")));
     ui_->Panel3D1->setFixedSize(kClientWidth, kClientHeight);
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -134,7 +134,7 @@ void FrmMain::pastemnu_Click() {}
 void FrmMain::paste2mnu_Click() {}
 void FrmMain::pfrommnu_Click() {}
 void FrmMain::wizmnu_Click() {
-    Wiz1::Open(state_, this);
+    Wiz1::Open(state_, fonts_, this);
 }
 void FrmMain::Command3D2_Click() {}
 void FrmMain::Command3D9_Click() {}

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include "platform/fonts.h"
 #include "rules/line_breaking.h"
 #include "store/program_state.h"
 
@@ -99,6 +100,8 @@ private:
     void Text2_KeyPress(int keyAscii);
 
     ProgramState& state_;
+    // The fonts this window and the windows it opens register, for their lifetime.
+    FontRegistry fonts_;
     std::unique_ptr<Ui::FrmMain> ui_;
     // Set once the operator has agreed to leave, so closing asks no second time.
     bool exitAgreed_ = false;

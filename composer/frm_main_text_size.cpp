@@ -7,7 +7,6 @@
 #include "platform/keystroke.h"
 #include "platform/sscommand.h"
 #include "platform/text_file.h"
-#include "platform/text_font.h"
 #include "platform/window_setup.h"
 #include "rules/text_size.h"
 #include "store/stores.h"
@@ -34,13 +33,13 @@ void FrmMain::ConnectTextSize() {
 
 void FrmMain::RegisterTextFont() {
     const QString face = QString::fromLatin1(TerminalFace.data(), TerminalFace.size());
-    if (!FaceKnown(face)) {
+    if (!fonts_.Knows(face)) {
         const QString file = ResolveName(state_.ProgramFolder, QStringLiteral("tarnvek.fon"));
         // Each size is registered when it is first asked for (SetTextFont).
-        if (AddFontResourceOnDemand(file, PixelsOfPoints(ui_->Text2->font().pointSizeF())) == 0)
+        if (fonts_.AddFile(file) == 0)
             return; // the message text keeps the font it was designed with
-        // Registration lasts for the run; every window sees the new face.
     }
+    fonts_.PrepareSize(face, PixelsOfPoints(ui_->Text2->font().pointSizeF()), false);
     QFont font = ui_->Text2->font();
     font.setFamily(QStringLiteral("TarnVek"));
     font.setBold(false);
@@ -59,20 +58,20 @@ void FrmMain::SetTextFont(double size) {
     QFont font = ui_->Text2->font();
     font.setBold(false);
     const QString face = QString::fromLatin1(TerminalFace.data(), TerminalFace.size());
-    if (FaceKnown(face)) {
+    if (fonts_.Knows(face)) {
         font.setFamily(face);
         // The face is known, so the box shows it under the name it was set by;
         // asking the toolkit would load a font only to be replaced at once.
         const std::string shown = font.family().toStdString();
         const double points = NearestFontSize(size, shown, TwipsPerPixel());
         if (points > 0) {
-            RegisterFontSize(face, PixelsOfPoints(points), false);
+            fonts_.PrepareSize(face, PixelsOfPoints(points), false);
             font.setPointSizeF(points);
             ui_->Text2->setFont(font);
             return;
         }
     }
-    ui_->Text2->setFont(DesignFont(QStringLiteral("terminal"), 9, false));
+    ui_->Text2->setFont(fonts_.DesignFont(QStringLiteral("terminal"), 9, false));
     QRect box = ui_->Text2->geometry();
     box.setHeight(Twips(FallbackHeightTwips));
     ui_->Text2->setGeometry(box);

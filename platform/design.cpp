@@ -1,9 +1,12 @@
 #include "platform/design.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVariant>
+
+#include <optional>
 
 #include "platform/fonts.h"
 #include "platform/sscommand.h"
@@ -13,16 +16,50 @@ namespace {
 
 const QColor kGrey(0xC0, 0xC0, 0xC0);
 
-void ApplyFont(QWidget* widget) {
+struct DesignFontSpec {
+    QString face;
+    double points = 0;
+    bool bold = false;
+};
+
+std::optional<DesignFontSpec> DesignFontOf(const QWidget* widget) {
     const QVariant value = widget->property("designFont");
     if (!value.isValid())
-        return;
+        return std::nullopt;
     const QStringList parts = value.toString().split(QLatin1Char(','));
     if (parts.size() < 2)
-        return;
+        return std::nullopt;
     const bool bold = parts.size() > 2 && parts.at(2).trimmed() == QLatin1String("bold");
-    widget->setFont(DesignFont(parts.at(0).trimmed(), parts.at(1).toDouble(), bold));
+    return DesignFontSpec{parts.at(0).trimmed(), parts.at(1).toDouble(), bold};
 }
+
+bool ExplicitlyHidden(const QWidget* widget) {
+    return widget->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
+           widget->testAttribute(Qt::WA_WState_Hidden);
+}
+
+// Gives a hidden control its font when it is first shown: until then nothing
+// draws or measures it.
+class FontOnShow : public QObject {
+public:
+    FontOnShow(QWidget* widget, FontRegistry& fonts, DesignFontSpec spec)
+        : QObject(widget), fonts_(fonts), spec_(std::move(spec)) {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            static_cast<QWidget*>(watched)->setFont(
+                fonts_.DesignFont(spec_.face, spec_.points, spec_.bold));
+            deleteLater();
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    FontRegistry& fonts_;
+    DesignFontSpec spec_;
+};
 
 void ApplyColours(QWidget* widget) {
     const bool grey = qobject_cast<QLabel*>(widget) || qobject_cast<QRadioButton*>(widget) ||
@@ -51,11 +88,21 @@ void ApplyColours(QWidget* widget) {
 
 } // namespace
 
-void ApplyDesign(QWidget* root) {
+void ApplyDesign(QWidget* root, FontRegistry& fonts) {
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
-    for (QWidget* widget : widgets) {
-        ApplyFont(widget);
+    // Every size first: each registration empties the toolkit's font cache,
+    // and a font set before one would be loaded again.
+    for (const QWidget* widget : std::as_const(widgets))
+        if (const auto spec = DesignFontOf(widget); spec && !ExplicitlyHidden(widget))
+            fonts.PrepareDesignFont(spec->face, spec->points, spec->bold);
+    for (QWidget* widget : std::as_const(widgets)) {
+        if (const auto spec = DesignFontOf(widget)) {
+            if (ExplicitlyHidden(widget))
+                new FontOnShow(widget, fonts, *spec);
+            else
+                widget->setFont(fonts.DesignFont(spec->face, spec->points, spec->bold));
+        }
         ApplyColours(widget);
     }
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 class QWidget;
+class FontRegistry;
 
 // Applies what the window files give as dynamic properties, for the window
 // and every control in it:
-//  - "designFont": "face,points" or "face,points,bold", through DesignFont,
-//    since a window file holds whole point sizes only;
+//  - "designFont": "face,points" or "face,points,bold", through the
+//    registry's DesignFont, since a window file holds whole point sizes
+//    only; a control hidden now gets its font when it is first shown;
 //  - "foreColor": the caption colour;
 //  - "systemColours": drawn in the system's window colours, not on grey.
 // Also gives every label, option button and panel its light grey background.
-void ApplyDesign(QWidget* root);
+void ApplyDesign(QWidget* root, FontRegistry& fonts);

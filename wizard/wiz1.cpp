@@ -19,8 +19,8 @@ std::string Answer(const QLineEdit* box) {
 }
 } // namespace
 
-Wiz1::Wiz1(ProgramState& state, QWidget* parent)
-    : QWidget(parent), state_(state), ui_(std::make_unique<Ui::wiz1>()) {
+Wiz1::Wiz1(ProgramState& state, FontRegistry& fonts, QWidget* parent)
+    : QWidget(parent), state_(state), fonts_(fonts), ui_(std::make_unique<Ui::wiz1>()) {
     ui_->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     SetFixedFrame(this, false);
@@ -28,7 +28,7 @@ Wiz1::Wiz1(ProgramState& state, QWidget* parent)
     QPixmap none(16, 16);
     none.fill(Qt::transparent);
     setWindowIcon(QIcon(none));
-    ApplyDesign(this);
+    ApplyDesign(this, fonts);
     for (QLineEdit* box : {ui_->Text1, ui_->Text2, ui_->Text3, ui_->Text4})
         KeepToOneLine(box);
 
@@ -72,13 +72,13 @@ Wiz1::~Wiz1() {
     delete wiz2_;
 }
 
-Wiz1* Wiz1::Open(ProgramState& state, QWidget* owner) {
+Wiz1* Wiz1::Open(ProgramState& state, FontRegistry& fonts, QWidget* owner) {
     Wiz1* wizard = nullptr;
     for (Wiz1* loaded : owner->findChildren<Wiz1*>(QString(), Qt::FindDirectChildrenOnly))
         if (loaded->IsLoaded())
             wizard = loaded;
     if (!wizard)
-        wizard = new Wiz1(state, owner);
+        wizard = new Wiz1(state, fonts, owner);
     wizard->ShowAgain();
     return wizard;
 }
@@ -230,6 +230,6 @@ void Wiz1::Command10_Click() {
     state_.ScriptAnswers.LogEntry = Answer(ui_->Text4);
     hide();
     if (!wiz2_)
-        wiz2_ = new Wiz2(state_, *this, parentWidget());
+        wiz2_ = new Wiz2(state_, fonts_, *this, parentWidget());
     wiz2_->ShowStationPage();
 }

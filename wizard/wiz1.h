@@ -13,6 +13,7 @@ class wiz1;
 }
 
 class Wiz2;
+class FontRegistry;
 
 // The first window of the script wizard: five pages asking for the hot key,
 // the title, the call sign, the port and the log text, copied into
@@ -20,12 +21,12 @@ class Wiz2;
 class Wiz1 : public QWidget {
     Q_OBJECT
 public:
-    explicit Wiz1(ProgramState& state, QWidget* parent = nullptr);
+    Wiz1(ProgramState& state, FontRegistry& fonts, QWidget* parent = nullptr);
     ~Wiz1() override;
 
     // "Script Wi&zard": the loaded wizard shown and brought to the front
     // unchanged, or a new one owned by `owner` when none is loaded.
-    static Wiz1* Open(ProgramState& state, QWidget* owner);
+    static Wiz1* Open(ProgramState& state, FontRegistry& fonts, QWidget* owner);
 
     // Shown and brought to the front as it was left (at page 5 after Back on
     // WIZ2's first page).
@@ -80,6 +81,7 @@ private:
     void Command10_Click();
 
     ProgramState& state_;
+    FontRegistry& fonts_;
     std::unique_ptr<Ui::wiz1> ui_;
     QPointer<Wiz2> wiz2_;
     // Set once the window is to close, so closing asks no second time.

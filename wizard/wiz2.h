@@ -11,13 +11,14 @@ class WIZ2;
 }
 
 class Wiz1;
+class FontRegistry;
 
 // The second window of the script wizard: the station type, the summary of
 // the answers, and the script built from them for review and saving.
 class Wiz2 : public QWidget {
     Q_OBJECT
 public:
-    Wiz2(ProgramState& state, Wiz1& first, QWidget* parent = nullptr);
+    Wiz2(ProgramState& state, FontRegistry& fonts, Wiz1& first, QWidget* parent = nullptr);
     ~Wiz2() override;
 
     // Next on wiz1's last page: shown again, the station page with all seven types.

@@ -14,6 +14,7 @@
 #include "tests/support/program_folder.h"
 #include "tests/support/tiny_fon.h"
 #include "tools/bdf_font.h"
+#include "tools/fon_writer.h"
 
 namespace {
 
@@ -89,20 +90,44 @@ private slots:
         const std::vector<int> heights{10, 14, 22};
         folder.write("ondemand.fon",
                      QByteArray::fromStdString(TinyFon(heights, "OnDemand", 0x300)));
-        QCOMPARE(AddFontResourceOnDemand(folder.file("ondemand.fon"), 13), 3);
-        QVERIFY(FamilyKnown("OnDemand"));
-        QFont font("OnDemand");
-        font.setPixelSize(22);
-        QCOMPARE(QFontInfo(font).pixelSize(), 14);
-        RegisterFontSize(QStringLiteral("ONDEMAND"), 21, false);
-        const FntStrike strike = TinyStrikes(heights, "OnDemand").back();
-        QCOMPARE(QFontInfo(font).pixelSize(), 22);
-        const QString diff = Difference(Render("OnDemand", strike, "ABg"), strike, "ABg");
-        QVERIFY2(diff.isEmpty(), qPrintable(diff));
-        // Another face's sizes are not touched.
-        RegisterFontSize(QStringLiteral("TarnVek"), 10, false);
-        font.setPixelSize(10);
-        QCOMPARE(QFontInfo(font).pixelSize(), 14);
+        {
+            FontRegistry fonts;
+            QCOMPARE(fonts.AddFile(folder.file("ondemand.fon")), 3);
+            QVERIFY(fonts.Knows("OnDemand"));
+            QVERIFY(!FamilyKnown("OnDemand"));
+            fonts.PrepareSize(QStringLiteral("OnDemand"), 13, false);
+            QVERIFY(FamilyKnown("OnDemand"));
+            QFont font("OnDemand");
+            font.setPixelSize(22);
+            QCOMPARE(QFontInfo(font).pixelSize(), 14);
+            fonts.PrepareSize(QStringLiteral("ONDEMAND"), 21, false);
+            const FntStrike strike = TinyStrikes(heights, "OnDemand").back();
+            QCOMPARE(QFontInfo(font).pixelSize(), 22);
+            const QString diff = Difference(Render("OnDemand", strike, "ABg"), strike, "ABg");
+            QVERIFY2(diff.isEmpty(), qPrintable(diff));
+            // Another face's sizes are not touched.
+            fonts.PrepareSize(QStringLiteral("TarnVek"), 10, false);
+            font.setPixelSize(10);
+            QCOMPARE(QFontInfo(font).pixelSize(), 14);
+        }
+        // What a registry registered goes with it.
+        QVERIFY(!FamilyKnown("OnDemand"));
+    }
+
+    // A file that names one strike many times registers it once.
+    void repeatedStrikeRegisteredOnce() {
+        TestProgramFolder folder;
+        std::vector<FntStrike> strikes(50, TinyStrike(12, 8, "Repeated"));
+        folder.write("repeated.fon", QByteArray::fromStdString(WriteFonFile(strikes, "REPEATED")));
+        FontRegistry fonts;
+        QCOMPARE(fonts.AddFile(folder.file("repeated.fon")), 50);
+        const int before = int(QFontDatabase::families().size());
+        fonts.PrepareSize(QStringLiteral("Repeated"), 12, false);
+        QCOMPARE(int(QFontDatabase::families().size()), before + 1);
+        int registered = 0;
+        for (int id = 0; id < 10000; ++id)
+            registered += QFontDatabase::applicationFontFamilies(id).contains("Repeated");
+        QCOMPARE(registered, 1);
     }
 
     void bdfIsRegisteredAsItIs() {
@@ -137,13 +162,14 @@ private slots:
             QSKIP("this machine has no fonts-wine");
         if (TwipsPerPixel() != 15.0)
             QSKIP("the screen here is not 96 pixels per inch");
-        QCOMPARE(DesignFace("MS Sans Serif"), QStringLiteral("MS Sans Serif"));
-        const QFont font = DesignFont("MS Sans Serif", points);
+        FontRegistry fonts;
+        QCOMPARE(fonts.DesignFace("MS Sans Serif"), QStringLiteral("MS Sans Serif"));
+        const QFont font = fonts.DesignFont("MS Sans Serif", points);
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(QFontInfo(font).pixelSize(), em);
         QCOMPARE(QFontMetrics(font).height(), cell);
         // Bold, which the face lacks, is drawn one pixel wider a glyph.
-        const QFont bold = DesignFont("MS Sans Serif", points, true);
+        const QFont bold = fonts.DesignFont("MS Sans Serif", points, true);
         QVERIFY(QFontInfo(bold).bold());
         QCOMPARE(QFontMetrics(bold).horizontalAdvance("Hello"),
                  QFontMetrics(font).horizontalAdvance("Hello") + 5);

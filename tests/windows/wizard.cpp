@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "composer/frm_main.h"
+#include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/sscommand.h"
 #include "rules/script_template.h"
@@ -42,6 +43,7 @@ QString Spaces(int n) {
 struct Wizard {
     TestProgramFolder folder;
     ProgramState state;
+    FontRegistry fonts; // outlives the windows
     QWidget owner;
     MsgBoxScript boxes;
     QPointer<Wiz1> w1;
@@ -51,7 +53,7 @@ struct Wizard {
         open();
     }
     void open() {
-        w1 = Wiz1::Open(state, &owner);
+        w1 = Wiz1::Open(state, fonts, &owner);
         QVERIFY(QTest::qWaitForWindowActive(w1));
     }
     Wiz2* w2() const { return w1 ? w1->SecondWindow() : nullptr; }
@@ -337,7 +339,7 @@ private slots:
         Wizard z;
         z.answer("T", "Q0ABC", "", "");
         z.click2("Command2");
-        Wiz1::Open(z.state, &z.owner);
+        Wiz1::Open(z.state, z.fonts, &z.owner);
         QCOMPARE(z.page(), 5);
         z.click1("Command10");
         QCOMPARE(z.page2(), 2);
