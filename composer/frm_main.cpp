@@ -22,6 +22,10 @@ constexpr int kClientHeight = 422;
 FrmMain::FrmMain(ProgramState& state, QWidget* parent)
     : QMainWindow(parent), state_(state), ui_(std::make_unique<Ui::FrmMain>()) {
     ui_->setupUi(this);
+    // The message text shows its design font only where the terminal font
+    // cannot serve, so it is set once, when the text size is known.
+    textDesignFont_ = ui_->Text2->property("designFont").toString();
+    ui_->Text2->setProperty("designFont", QVariant());
     ApplyDesign(this, fonts_);
     setWindowIcon(QIcon(QStringLiteral(":/bramtove.png")));
     ui_->Panel3D1->setFixedSize(kClientWidth, kClientHeight);

@@ -102,6 +102,7 @@ private:
     ProgramState& state_;
     // The fonts this window and the windows it opens register, for their lifetime.
     FontRegistry fonts_;
+    QString textDesignFont_; // "face,points[,bold]", as the window file gives it
     std::unique_ptr<Ui::FrmMain> ui_;
     // Set once the operator has agreed to leave, so closing asks no second time.
     bool exitAgreed_ = false;

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 
+#include "platform/design.h"
 #include "platform/fonts.h"
 #include "platform/key_preview.h"
 #include "platform/keystroke.h"
@@ -33,25 +34,28 @@ void FrmMain::ConnectTextSize() {
 
 void FrmMain::RegisterTextFont() {
     const QString face = QString::fromLatin1(TerminalFace.data(), TerminalFace.size());
-    if (!fonts_.Knows(face)) {
-        const QString file = ResolveName(state_.ProgramFolder, QStringLiteral("tarnvek.fon"));
-        // Each size is registered when it is first asked for (SetTextFont).
-        if (fonts_.AddFile(file) == 0)
-            return; // the message text keeps the font it was designed with
-    }
-    fonts_.PrepareSize(face, PixelsOfPoints(ui_->Text2->font().pointSizeF()), false);
-    QFont font = ui_->Text2->font();
-    font.setFamily(QStringLiteral("TarnVek"));
-    font.setBold(false);
-    ui_->Text2->setFont(font);
+    // Each size is registered when it is first asked for (SetTextFont).
+    if (!fonts_.Knows(face))
+        fonts_.AddFile(ResolveName(state_.ProgramFolder, QStringLiteral("tarnvek.fon")));
 }
 
 void FrmMain::ApplyStoredTextSize() {
     const auto button = SizeButtonForSetting(state_.FontSizeSetting);
-    if (!button)
+    if (button) {
+        TextSizeClick(*button);
+        MarkTextSize(*button);
         return;
-    TextSizeClick(*button);
-    MarkTextSize(*button);
+    }
+    // No size a button gives: the design size, in the terminal face where
+    // there is one, else the design font itself.
+    QFont font = DesignFontFrom(textDesignFont_, fonts_);
+    const QString face = QString::fromLatin1(TerminalFace.data(), TerminalFace.size());
+    if (fonts_.Knows(face)) {
+        fonts_.PrepareSize(face, PixelsOfPoints(font.pointSizeF()), false);
+        font.setFamily(QStringLiteral("TarnVek"));
+        font.setBold(false);
+    }
+    ui_->Text2->setFont(font);
 }
 
 void FrmMain::SetTextFont(double size) {

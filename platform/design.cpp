@@ -22,15 +22,19 @@ struct DesignFontSpec {
     bool bold = false;
 };
 
-std::optional<DesignFontSpec> DesignFontOf(const QWidget* widget) {
-    const QVariant value = widget->property("designFont");
-    if (!value.isValid())
-        return std::nullopt;
-    const QStringList parts = value.toString().split(QLatin1Char(','));
+std::optional<DesignFontSpec> ParseDesignFont(const QString& value) {
+    const QStringList parts = value.split(QLatin1Char(','));
     if (parts.size() < 2)
         return std::nullopt;
     const bool bold = parts.size() > 2 && parts.at(2).trimmed() == QLatin1String("bold");
     return DesignFontSpec{parts.at(0).trimmed(), parts.at(1).toDouble(), bold};
+}
+
+std::optional<DesignFontSpec> DesignFontOf(const QWidget* widget) {
+    const QVariant value = widget->property("designFont");
+    if (!value.isValid())
+        return std::nullopt;
+    return ParseDesignFont(value.toString());
 }
 
 bool ExplicitlyHidden(const QWidget* widget) {
@@ -87,6 +91,11 @@ void ApplyColours(QWidget* widget) {
 }
 
 } // namespace
+
+QFont DesignFontFrom(const QString& designFont, FontRegistry& fonts) {
+    const auto spec = ParseDesignFont(designFont);
+    return spec ? fonts.DesignFont(spec->face, spec->points, spec->bold) : QFont();
+}
 
 void ApplyDesign(QWidget* root, FontRegistry& fonts) {
     QList<QWidget*> widgets = root->findChildren<QWidget*>();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QFont>
+#include <QString>
+
 class QWidget;
 class FontRegistry;
 
@@ -12,3 +15,6 @@ class FontRegistry;
 //  - "systemColours": drawn in the system's window colours, not on grey.
 // Also gives every label, option button and panel its light grey background.
 void ApplyDesign(QWidget* root, FontRegistry& fonts);
+
+// The font of a "designFont" value, through the registry.
+QFont DesignFontFrom(const QString& designFont, FontRegistry& fonts);
