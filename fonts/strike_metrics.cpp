@@ -11,6 +11,13 @@ std::string XlfdField(std::string_view text) {
     return out;
 }
 
+bool InkInLastColumn(const FntGlyph& g, int height) {
+    for (int y = 0; y < height; ++y)
+        if (g.pixel(g.width - 1, y))
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::int64_t ScalableWidth(int width, int points, int resolution) {
@@ -77,7 +84,11 @@ FntStrike EmboldenedStrike(const FntStrike& strike) {
         const FntGlyph& plain = *strike.glyph(strike.firstChar + int(&g - bold.glyphs.data()));
         if (plain.width == 0)
             continue;
-        g.width = plain.width + 1;
+        // A proportional glyph whose last column is blank takes the overstrike
+        // in that column and keeps its advance, as a bold drawn to the same
+        // spacing does; any other grows by the pixel. A fixed pitch stays fixed.
+        const bool roomInCell = strike.pixWidth == 0 && !InkInLastColumn(plain, strike.pixHeight);
+        g.width = plain.width + (roomInCell ? 0 : 1);
         const int rowBytes = (g.width + 7) / 8;
         const int plainBytes = (plain.width + 7) / 8;
         g.bits.assign(static_cast<std::size_t>(rowBytes * strike.pixHeight), '\0');

@@ -146,15 +146,39 @@ QString FontRegistry::DesignFace(const QString& face) {
     return result;
 }
 
-void FontRegistry::PrepareDesignFont(const QString& face, double points, bool bold) {
+bool FontRegistry::HasSize(const QString& family, int pixelSize) const {
+    int smallest = std::numeric_limits<int>::max(), largest = 0;
+    for (const Strike& s : strikes_) {
+        if (s.face.compare(family, Qt::CaseInsensitive) != 0)
+            continue;
+        smallest = std::min(smallest, StrikeEm(s.regular));
+        largest = std::max(largest, StrikeEm(s.regular));
+    }
+    return pixelSize >= smallest && pixelSize <= largest;
+}
+
+QString FontRegistry::DesignFamily(const QString& face, double points) {
     const QString family = DesignFace(face);
+    if (!bitmapFaces_.contains(family, Qt::CaseInsensitive) ||
+        HasSize(family, PixelsOfPoints(points)))
+        return family;
+    // Beyond the bitmap face's strikes the toolkit would draw its nearest
+    // strike, far smaller or larger than the size asked for.
+    if (scalableSans_.isEmpty())
+        scalableSans_ = FirstKnown({"Liberation Sans", "DejaVu Sans", "Nimbus Sans", "FreeSans"},
+                                   QFont::SansSerif);
+    return scalableSans_;
+}
+
+void FontRegistry::PrepareDesignFont(const QString& face, double points, bool bold) {
+    const QString family = DesignFamily(face, points);
     if (bitmapFaces_.contains(family, Qt::CaseInsensitive))
         PrepareSize(family, PixelsOfPoints(points), bold);
 }
 
 QFont FontRegistry::DesignFont(const QString& face, double points, bool bold) {
     PrepareDesignFont(face, points, bold);
-    QFont font(DesignFace(face));
+    QFont font(DesignFamily(face, points));
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

@@ -47,7 +47,8 @@ public:
     // face is itself. Decided once per face.
     QString DesignFace(const QString& face);
     // A font as the window tables give it: face, size in points, bold or not,
-    // with what it needs registered.
+    // with what it needs registered. A size beyond the strikes of a bitmap
+    // design face is drawn in the nearest scalable sans face.
     QFont DesignFont(const QString& face, double points, bool bold = false);
     // Registers what DesignFont will need for the same arguments.
     void PrepareDesignFont(const QString& face, double points, bool bold = false);
@@ -61,9 +62,12 @@ private:
         bool boldRegistered = false;
     };
     void Register(const FntStrike& strike);
+    bool HasSize(const QString& family, int pixelSize) const;
+    QString DesignFamily(const QString& face, double points);
 
     std::vector<Strike> strikes_;
     QHash<QString, QString> designFaces_; // by the design face, lower case
     QStringList bitmapFaces_;             // faces whose strikes come on demand
+    QString scalableSans_;                // for sizes beyond their strikes
     QList<int> ids_;                      // every font registered, to remove at the end
 };

@@ -147,6 +147,20 @@ private slots:
                 std::string::npos);
     }
 
+    // In a proportional strike a glyph whose last column is blank takes the
+    // overstrike there and keeps its advance; one with ink there grows.
+    void emboldenedKeepsProportionalSpacing() {
+        FntStrike plain;
+        plain.pixHeight = 2;
+        plain.firstChar = 'X';
+        plain.lastChar = 'Y';
+        plain.glyphs = {FntGlyph{4, std::string("\xA0\x40", 2)},
+                        FntGlyph{3, std::string("\x20\x20", 2)}};
+        const FntStrike bold = EmboldenedStrike(plain);
+        QCOMPARE(Rows(bold, 'X'), QStringList({"####", ".##."}));
+        QCOMPARE(Rows(bold, 'Y'), QStringList({"..##", "..##"}));
+    }
+
     // The overstrike carries across byte boundaries, and bits a file leaves
     // past a glyph's width are no ink.
     void emboldenedAcrossBytes() {

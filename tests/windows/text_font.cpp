@@ -148,16 +148,21 @@ private slots:
     // design size from the strike whose em it names, as they were laid out.
     void bitmapSansSerifServesTheWindows_data() {
         QTest::addColumn<double>("points");
-        QTest::addColumn<int>("em");   // pixels at 96 dpi
-        QTest::addColumn<int>("cell"); // the strike's whole height
-        QTest::newRow("8.25") << 8.25 << 11 << 13;
-        QTest::newRow("9.75") << 9.75 << 13 << 16;
-        QTest::newRow("12") << 12.0 << 16 << 20;
+        QTest::addColumn<int>("em");        // pixels at 96 dpi
+        QTest::addColumn<int>("cell");      // the strike's whole height
+        QTest::addColumn<int>("boldExtra"); // pixels bold adds to "Hello"
+        // The strikes of 13 and 16 pixels space their letters by a blank last
+        // column, which the bold's overstrike fills; the 11-pixel one by a
+        // blank first column, so its letters grow.
+        QTest::newRow("8.25") << 8.25 << 11 << 13 << 4;
+        QTest::newRow("9.75") << 9.75 << 13 << 16 << 0;
+        QTest::newRow("12") << 12.0 << 16 << 20 << 0;
     }
     void bitmapSansSerifServesTheWindows() {
         QFETCH(double, points);
         QFETCH(int, em);
         QFETCH(int, cell);
+        QFETCH(int, boldExtra);
         if (!QFile::exists("/usr/share/wine/fonts/sserife.fon"))
             QSKIP("this machine has no fonts-wine");
         if (TwipsPerPixel() != 15.0)
@@ -168,11 +173,12 @@ private slots:
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(QFontInfo(font).pixelSize(), em);
         QCOMPARE(QFontMetrics(font).height(), cell);
-        // Bold, which the face lacks, is drawn one pixel wider a glyph.
+        // Bold, which the face lacks, is drawn overstruck, a glyph one pixel
+        // wider only where the overstrike does not fit its spacing.
         const QFont bold = fonts.DesignFont("MS Sans Serif", points, true);
         QVERIFY(QFontInfo(bold).bold());
         QCOMPARE(QFontMetrics(bold).horizontalAdvance("Hello"),
-                 QFontMetrics(font).horizontalAdvance("Hello") + 5);
+                 QFontMetrics(font).horizontalAdvance("Hello") + boldExtra);
     }
 
     void unusableFilesAddNothing_data() {
