@@ -248,6 +248,37 @@ std::optional<BdfFont> ReadBdf(std::string_view text) {
     return font;
 }
 
+std::optional<BdfFont> ScaledBdf(const BdfFont& font, int factor) {
+    if (factor < 1 || factor > 8)
+        return std::nullopt;
+    BdfFont out = font;
+    out.ascent *= factor;
+    out.descent *= factor;
+    for (auto& [c, g] : out.glyphs) {
+        const BdfGlyph& source = font.glyphs.at(c);
+        g.advance *= factor;
+        g.width *= factor;
+        g.height *= factor;
+        g.xOffset *= factor;
+        g.yOffset *= factor;
+        if (g.width > BdfMaxPixels || g.height > BdfMaxPixels || g.advance > BdfMaxPixels)
+            return std::nullopt;
+        const int rowBytes = (g.width + 7) / 8;
+        const int sourceRowBytes = (source.width + 7) / 8;
+        g.bits.assign(static_cast<std::size_t>(rowBytes * g.height), '\0');
+        for (int y = 0; y < g.height; ++y)
+            for (int x = 0; x < g.width; ++x) {
+                const std::size_t from =
+                    static_cast<std::size_t>(y / factor * sourceRowBytes + x / factor / 8);
+                if (from < source.bits.size() &&
+                    (static_cast<unsigned char>(source.bits[from]) >> (7 - x / factor % 8)) & 1)
+                    g.bits[static_cast<std::size_t>(y * rowBytes + x / 8)] |=
+                        static_cast<char>(0x80 >> (x % 8));
+            }
+    }
+    return out;
+}
+
 std::optional<FntStrike> StrikeFromBdf(const BdfFont& font, const ByteCharacters& characters,
                                        const StrikeOptions& options) {
     const int natural = font.ascent + font.descent;

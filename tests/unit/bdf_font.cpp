@@ -147,6 +147,21 @@ private slots:
                 std::string::npos);
     }
 
+    // Each pixel a square: the glyph, its place in the cell and its advance.
+    void scaledTwice() {
+        const auto font = ScaledBdf(*ReadBdf(SmallBdf), 2);
+        QVERIFY(font);
+        QCOMPARE(font->ascent, 10);
+        QCOMPARE(font->descent, 2);
+        const auto strike = StrikeFromBdf(*font, EightBit(), StrikeOptions{});
+        QVERIFY(strike);
+        QCOMPARE(strike->pixWidth, 8);
+        QCOMPARE(Rows(*strike, '?'), QStringList({"..####..", "..####..", "....##..", "....##..",
+                                                  "........", "........", "........", "........",
+                                                  "........", "........", "........", "........"}));
+        QVERIFY(!ScaledBdf(*ReadBdf(SmallBdf), 9));
+    }
+
     // In a proportional strike a glyph whose last column is blank takes the
     // overstrike there and keeps its advance; one with ink there grows.
     void emboldenedKeepsProportionalSpacing() {

@@ -181,6 +181,28 @@ private slots:
                  QFontMetrics(font).horizontalAdvance("Hello") + boldExtra);
     }
 
+    // The demo folder's font draws every byte the 8-bit mapping gives a
+    // character, at every size; only the two blanks are blank.
+    void demoFontDrawsEveryByte() {
+        QFile file(QStringLiteral(BT_SOURCE_DIR "/examples/terminal/tarnvek.fon"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto strikes = ReadFonFile(file.readAll().toStdString());
+        QVERIFY(strikes);
+        QCOMPARE(int(strikes->size()), 6);
+        QStringList blank;
+        for (const FntStrike& s : *strikes) {
+            for (int byte = 0x21; byte <= 0xFF; ++byte) {
+                const QString character = FromEightBit(std::string(1, char(byte)));
+                if (byte == 0xA0 || character.at(0).category() == QChar::Other_Control)
+                    continue;
+                const FntGlyph* g = s.glyph(byte);
+                if (!g || g->bits.find_first_not_of('\0') == std::string::npos)
+                    blank << QStringLiteral("%1 px: %2").arg(s.pixHeight).arg(byte, 2, 16);
+            }
+        }
+        QVERIFY2(blank.isEmpty(), qPrintable(blank.join(", ")));
+    }
+
     void unusableFilesAddNothing_data() {
         QTest::addColumn<QByteArray>("bytes");
         const std::string fon = TinyFon({10, 12}, "Broken", 0x300);
