@@ -66,7 +66,7 @@ int StrikeEm(const FntStrike& strike);
 
 // Limits beyond which a font counts as broken rather than large.
 inline constexpr int FntMaxPixels = 256;                   // height and glyph width
-inline constexpr std::size_t FntMaxGlyphBytes = 32u << 20; // all glyphs of one file
+inline constexpr std::size_t FntMaxGlyphBytes = 4u << 20; // all glyphs of one file
 inline constexpr std::size_t FntMaxStrikes = 64;           // distinct strikes of one file
 inline constexpr std::size_t FntMaxFaceBytes = 256;        // a face name and its NUL
 

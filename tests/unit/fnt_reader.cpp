@@ -238,8 +238,8 @@ private slots:
             Put32(shared, 148 + 6 * i + 2, static_cast<std::uint32_t>(glyphAt));
         }
         QVERIFY(ReadFntResource(shared));
-        QVERIFY(ReadFonFile(NeWithRepeatedFont(shared, 4, true)));
-        QVERIFY(!ReadFonFile(NeWithRepeatedFont(shared, 20, true)));
+        QVERIFY(ReadFonFile(NeWithRepeatedFont(shared, 1, true)));
+        QVERIFY(!ReadFonFile(NeWithRepeatedFont(shared, 2, true)));
     }
 
     // Crafted files that cost little to make: many resource entries, face
