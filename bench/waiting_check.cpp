@@ -59,11 +59,11 @@ int main(int argc, char* argv[]) {
     FrmMain window(state);
     window.Form_Load();
     window.show();
-    SetMsgBoxAnswerer([](const QString&, int, const QString&) { return int(MbOk); });
+    SetMsgBoxAnswerer([](const QString&, MsgBoxType, const QString&) { return MsgBoxAnswer::Ok; });
     QApplication::processEvents();
 
     // A call sign with no message waiting: every name in the folder is looked at.
-    QComboBox* box = window.Combo1();
+    QComboBox* box = window.findChild<QComboBox*>(QStringLiteral("Combo1"));
     const int row = box->findText(QStringLiteral("Z1000"));
     const QString text = folder.filePath(QStringLiteral("TEXT"));
 
@@ -71,12 +71,14 @@ int main(int argc, char* argv[]) {
     const double bare = MedianMicroseconds(
         runs, [&] { listed = int(QDir(text).entryList(QDir::Files, QDir::Unsorted).size()); });
     const double check = MedianMicroseconds(runs, [&] {
-        window.Label5()->clear();
+        window.findChild<QLabel*>(QStringLiteral("Label5"))->clear();
         box->setCurrentIndex(row);
         emit box->activated(row);
     });
-    const double fileList = MedianMicroseconds(runs, [&] { window.File1()->refresh(); });
-    if (listed != files || window.Label5()->text() != QStringLiteral("Z1000.MES")) {
+    const double fileList = MedianMicroseconds(
+        runs, [&] { window.findChild<FileListBox*>(QStringLiteral("File1"))->refresh(); });
+    if (listed != files || window.findChild<QLabel*>(QStringLiteral("Label5"))->text() !=
+                               QStringLiteral("Z1000.MES")) {
         std::fprintf(stderr, "the check did not run as expected\n");
         return 1;
     }

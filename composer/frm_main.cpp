@@ -4,89 +4,72 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 
+#include "composer/text_size_part.h"
 #include "platform/design.h"
 #include "platform/key_preview.h"
 #include "platform/msgbox.h"
 #include "platform/text_file.h"
 #include "platform/window_setup.h"
+#include "rules/key_codes.h"
 #include "store/stores.h"
 #include "ui_FRMMAIN.h"
-#include "wizard/wiz1.h"
+#include "windows/about.h"
+#include "windows/deletemes.h"
+#include "windows/newcall.h"
+#include "windows/re_edit.h"
+#include "windows/sigform.h"
+#include "wizard/script_wizard.h"
 
 namespace {
 // The client area below the menu bar, in pixels at 96 dpi (8535 x 6330 twips).
-constexpr int kClientWidth = 569;
-constexpr int kClientHeight = 422;
+constexpr int ClientWidth = 569;
+constexpr int ClientHeight = 422;
 } // namespace
 
 FrmMain::FrmMain(ProgramState& state, QWidget* parent)
     : QMainWindow(parent), state_(state), ui_(std::make_unique<Ui::FrmMain>()) {
     ui_->setupUi(this);
     // The message text shows its design font only where the terminal font
-    // cannot serve, so it is set once, when the text size is known.
-    textDesignFont_ = ui_->Text2->property("designFont").toString();
+    // cannot serve, so its font is set once, when the text size is known.
+    const QString textDesignFont = ui_->Text2->property("designFont").toString();
     ui_->Text2->setProperty("designFont", QVariant());
     ApplyDesign(this, fonts_);
-    setWindowIcon(QIcon(QStringLiteral(":/bramtove.png")));
-    ui_->Panel3D1->setFixedSize(kClientWidth, kClientHeight);
-    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    setWindowIcon(ProgramIcon());
+    ui_->Panel3D1->setFixedSize(ClientWidth, ClientHeight);
+    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     SetFixedFrame(this, true);
     ui_->File1->setPattern(QStringLiteral("*.MES"));
 
     connect(ui_->exitmnu, &QAction::triggered, this, &FrmMain::exitmnu_Click);
-    connect(ui_->aboutmnu, &QAction::triggered, this, &FrmMain::aboutmnu_Click);
-    connect(ui_->callsmnu, &QAction::triggered, this, &FrmMain::callsmnu_Click);
-    connect(ui_->pastemnu, &QAction::triggered, this, &FrmMain::pastemnu_Click);
-    connect(ui_->paste2mnu, &QAction::triggered, this, &FrmMain::paste2mnu_Click);
-    connect(ui_->pfrommnu, &QAction::triggered, this, &FrmMain::pfrommnu_Click);
     connect(ui_->wizmnu, &QAction::triggered, this, &FrmMain::wizmnu_Click);
-    connect(ui_->Command3D2, &QPushButton::clicked, this, &FrmMain::Command3D2_Click);
+    connect(ui_->callsmnu, &QAction::triggered, this, &FrmMain::callsmnu_Click);
+    connect(ui_->aboutmnu, &QAction::triggered, this, &FrmMain::aboutmnu_Click);
     connect(ui_->Command3D9, &QPushButton::clicked, this, &FrmMain::Command3D9_Click);
     connect(ui_->Command3D10, &QPushButton::clicked, this, &FrmMain::Command3D10_Click);
+    connect(ui_->Command3D2, &QPushButton::clicked, this, &FrmMain::Command3D2_Click);
     SetUpComposing();
+    SetUpPasting();
     InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
-    ConnectTextSize();
+    textSize_ = new TextSizePart(state_, fonts_, ui_->Text2,
+                                 {ui_->Command3D3, ui_->Command3D4, ui_->Command3D5,
+                                  ui_->Command3D6, ui_->Command3D7, ui_->Command3D8},
+                                 textDesignFont, this);
 }
 
 FrmMain::~FrmMain() = default;
 
-QComboBox* FrmMain::Combo1() const {
-    return ui_->Combo1;
-}
-QLabel* FrmMain::Label5() const {
-    return ui_->Label5;
-}
-QLineEdit* FrmMain::Text1() const {
-    return ui_->Text1;
-}
-QPlainTextEdit* FrmMain::Text2() const {
-    return ui_->Text2;
-}
-FileListBox* FrmMain::File1() const {
-    return ui_->File1;
-}
-SSCommand* FrmMain::SizeButton(int index) const {
-    SSCommand* const buttons[] = {ui_->Command3D3, ui_->Command3D4, ui_->Command3D5,
-                                  ui_->Command3D6, ui_->Command3D7, ui_->Command3D8};
-    return (index >= 0 && index < 6) ? buttons[index] : nullptr;
-}
-
 void FrmMain::Form_Load() {
-    // 1. The hidden list that finds waiting messages looks at the TEXT folder.
+    // The hidden list that finds waiting messages looks at the TEXT folder.
     ui_->File1->setPath(ResolveName(state_.ProgramFolder, QStringLiteral("TEXT")));
-    // 2. The single-copy rule has already run in main(), before any window.
-    // 3.
+    // The single-copy rule has already run in main(), before any window.
     CentreOnScreen(this);
-    // 4.
-    RegisterTextFont();
-    // 5. to 8.
+    textSize_->RegisterTextFont();
     ReadSettings(state_);
     LoadCallList(state_);
     ReadPersonalDetails(state_);
     FillCallBox();
-    // 9.
-    ApplyStoredTextSize();
-    // 10. The window is shown by the caller, with the focus in the call box.
+    textSize_->ApplyStoredTextSize();
+    // The window is shown by the caller, with the focus in the call box.
     ui_->Combo1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -96,14 +79,18 @@ void FrmMain::BringToFront() {
     activateWindow();
 }
 
+void FrmMain::SetTextFont(double size) {
+    textSize_->SetTextFont(size);
+}
+
 void FrmMain::Form_KeyPress(int keyAscii) {
-    if (keyAscii == 27)
+    if (keyAscii == KeyEsc)
         ExitProcedure();
 }
 
 bool FrmMain::AskSaved() {
-    return MsgBox(QStringLiteral("Have You Saved Your Message?"), MbQuestion,
-                  QStringLiteral("SAVE MESSAGE WARNING")) == MbYes;
+    return MsgBox(QStringLiteral("Have You Saved Your Message?"), MsgBoxType::Question,
+                  QStringLiteral("SAVE MESSAGE WARNING")) == MsgBoxAnswer::Yes;
 }
 
 void FrmMain::ExitProcedure() {
@@ -131,15 +118,47 @@ void FrmMain::exitmnu_Click() {
     ExitProcedure();
 }
 
-// The windows these open are added as they are built.
-void FrmMain::aboutmnu_Click() {}
-void FrmMain::callsmnu_Click() {}
-void FrmMain::pastemnu_Click() {}
-void FrmMain::paste2mnu_Click() {}
-void FrmMain::pfrommnu_Click() {}
 void FrmMain::wizmnu_Click() {
-    Wiz1::Open(state_, fonts_, this);
+    if (!wizard_)
+        wizard_ = new ScriptWizard(state_, fonts_, this);
+    wizard_->Open();
 }
-void FrmMain::Command3D2_Click() {}
-void FrmMain::Command3D9_Click() {}
-void FrmMain::Command3D10_Click() {}
+
+namespace {
+// A supporting window is shown without blocking the main window, in front.
+void ShowInFront(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+} // namespace
+
+void FrmMain::callsmnu_Click() {
+    // One editor at a time: a second click brings the open one to the front.
+    if (!newcall_)
+        newcall_ = new NewCall(state_, *this, fonts_, this);
+    ShowInFront(newcall_);
+}
+
+void FrmMain::aboutmnu_Click() {
+    if (!about_)
+        about_ = new About(fonts_, this);
+    ShowInFront(about_);
+}
+
+void FrmMain::Command3D9_Click() {
+    (new ReEdit(state_, *this, fonts_, this))->Open();
+}
+
+void FrmMain::Command3D10_Click() {
+    if (!deletePicker_)
+        deletePicker_ = new DeleteMes(state_, *this, fonts_, this);
+    deletePicker_->Open();
+}
+
+void FrmMain::Command3D2_Click() {
+    // While it is open, a second click brings the same window to the front.
+    if (!sigform_)
+        sigform_ = new Sigform(state_, *this, fonts_, this);
+    ShowInFront(sigform_);
+}

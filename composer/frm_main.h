@@ -3,25 +3,29 @@
 #include <memory>
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "platform/fonts.h"
+#include "platform/key_preview.h"
 #include "rules/line_breaking.h"
 #include "store/program_state.h"
+#include "windows/composition.h"
 
 namespace Ui {
 class FrmMain;
 }
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class FileListBox;
-class SSCommand;
+class About;
+class DeleteMes;
+class NewCall;
+class ScriptWizard;
+class Sigform;
+class TextSizePart;
 
 // The main window: the message being composed (call sign, message name,
-// subject, text) and the buttons and menu items that open every other window.
-class FrmMain : public QMainWindow {
+// subject, text) and the buttons and menu items that open every other window,
+// which reach the composition through the operations of Composition.
+class FrmMain : public QMainWindow, public Composition {
     Q_OBJECT
 public:
     explicit FrmMain(ProgramState& state, QWidget* parent = nullptr);
@@ -32,26 +36,21 @@ public:
     // Restores the window and brings it to the front (a second start asked).
     void BringToFront();
 
-    // The controls other windows read and change.
-    QComboBox* Combo1() const;
-    QLabel* Label5() const;
-    QLineEdit* Text1() const;
-    QPlainTextEdit* Text2() const;
-    FileListBox* File1() const;
-    SSCommand* SizeButton(int index) const; // 0..5: Command3D3..Command3D8
-
-    ProgramState& state() { return state_; }
-
-    // The message text is shown in this size (points) of the terminal font;
-    // when that font cannot be had, in the fallback face, and the size buttons
-    // go for the rest of the run.
+    // The message text is shown in this size (points) of the terminal font.
     void SetTextFont(double size);
     // Forgets the line being typed; for whenever the program empties or
     // replaces the whole message text.
     void ResetLineBuffer();
-    // The message text as the file takes it: lines separated by LF, a
-    // non-breaking space kept as it is (the toolkit's plain text turns it into a blank).
-    QString MessageText() const;
+
+    void LoadMessage(const QString& callSign, const QString& messageName, const QString& subject,
+                     const QString& text) override;
+    void AppendToMessage(const QString& text) override;
+    void InsertAtCaret(const QString& text) override;
+    void RefillCallBox() override;
+    void AddToCallBox(const QString& callSign) override;
+    void EmptyComposition() override;
+    QString MessageName() const override;
+    void FocusMessageText() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -62,48 +61,47 @@ private:
     bool AskSaved();
 
     void exitmnu_Click();
-    void aboutmnu_Click();
-    void callsmnu_Click();
-    void pastemnu_Click();
-    void paste2mnu_Click();
-    void pfrommnu_Click();
     void wizmnu_Click();
+    void callsmnu_Click();
+    void aboutmnu_Click();
+    // The signature window.
     void Command3D2_Click();
+    // The message pickers, re-edit (modal) and delete (modeless).
     void Command3D9_Click();
     void Command3D10_Click();
 
+    // Quoting and pasting into the message text (frm_main_paste.cpp).
+    void SetUpPasting();
+    void Text2_GotFocus();
+    void Text2_LostFocus();
+    void pastemnu_Click();
+    void paste2mnu_Click();
+    void pfrommnu_Click();
+
     // Composing and saving a message (frm_main_compose.cpp).
     void SetUpComposing();
+    void FillCallBox();
     void Combo1_Click();
     void Combo1_LostFocus();
     bool Text1_KeyPress(int keyAscii);
     void Text1_Edited();
+    std::optional<AnswerKey> Text2_KeyPress(int keyAscii);
     void Command3D1_Click();
-    void EmptyComposition();
     bool WriteMessageFile(const QString& messageName);
-
-    // Start-up steps that read the stored data and apply the text size.
-    void RegisterTextFont();
-    void FillCallBox();
-    void ApplyStoredTextSize();
-
-    // Text size and line breaking.
-    void ConnectTextSize();
-    void Command3D3_Click();
-    void Command3D4_Click();
-    void Command3D5_Click();
-    void Command3D6_Click();
-    void Command3D7_Click();
-    void Command3D8_Click();
-    void TextSizeClick(std::size_t button);
-    void MarkTextSize(std::size_t button);
-    void Text2_KeyPress(int keyAscii);
+    // The message text as the file takes it.
+    QString MessageText() const;
 
     ProgramState& state_;
     // The fonts this window and the windows it opens register, for their lifetime.
     FontRegistry fonts_;
-    QString textDesignFont_; // "face,points[,bold]", as the window file gives it
     std::unique_ptr<Ui::FrmMain> ui_;
+    TextSizePart* textSize_ = nullptr;
+    ScriptWizard* wizard_ = nullptr;
+    QPointer<NewCall> newcall_;
+    QPointer<About> about_;
+    // The delete picker while it is open.
+    QPointer<DeleteMes> deletePicker_;
+    QPointer<Sigform> sigform_;
     // Set once the operator has agreed to leave, so closing asks no second time.
     bool exitAgreed_ = false;
     LineBuffer lineBuffer_;

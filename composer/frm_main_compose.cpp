@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include "composer/frm_main.h"
 #include "platform/eight_bit.h"
@@ -12,10 +13,12 @@
 #include "platform/focus_events.h"
 #include "platform/key_preview.h"
 #include "platform/msgbox.h"
+#include "platform/one_line_box.h"
 #include "platform/sorted_combo.h"
 #include "platform/text_box.h"
 #include "platform/text_file.h"
 #include "rules/file_name_rules.h"
+#include "rules/key_codes.h"
 #include "rules/message_file.h"
 #include "rules/subject_limit.h"
 #include "ui_FRMMAIN.h"
@@ -26,10 +29,35 @@ QString MessageNameFor(const QString& callSign) {
 }
 
 const QString SaveTitle = QStringLiteral("SAVE MESSAGE");
+
+// The reason a message name that is not savable cannot name a file: its call
+// sign's fault, else the whole name's.
+QString WhyNoFileName(const QString& messageName) {
+    const std::string name = ToEightBit(messageName);
+    NameProblem problem = FileNameProblem(CallSignOfMessageName(name));
+    if (problem.fault == NameFault::None)
+        problem = FileNameProblem(name);
+    switch (problem.fault) {
+    case NameFault::ForbiddenCharacter:
+        return QStringLiteral("It Holds \"") + FromEightBit(std::string(1, problem.character)) +
+               QStringLiteral("\", Which A File Name Cannot Hold.");
+    case NameFault::ControlCharacter:
+        return QStringLiteral("It Holds A Control Character, Which A File Name Cannot Hold.");
+    case NameFault::DeviceName:
+        return QStringLiteral("The Terminal's System Keeps ") + FromEightBit(DeviceNamesText) +
+               QStringLiteral(" For Its Devices, With Any Extension, And Cannot Open Such A File.");
+    default:
+        return QStringLiteral("It May Not Hold ") + FromEightBit(ForbiddenNameCharactersText()) +
+               QStringLiteral(" Or A Control Character, Nor Be . Or ..");
+    }
+}
 } // namespace
 
 void FrmMain::SetUpComposing() {
     MakeSortedComboBox(ui_->Combo1);
+    // Both hold one line: of a pasted text only what comes before its first line break.
+    KeepToOneEightBitLine(ui_->Combo1->lineEdit());
+    KeepToOneEightBitLine(ui_->Text1);
     connect(ui_->Combo1, &QComboBox::activated, this, &FrmMain::Combo1_Click);
     InstallLostFocus(ui_->Combo1, [this] { Combo1_LostFocus(); });
 
@@ -42,6 +70,7 @@ void FrmMain::SetUpComposing() {
     InstallControlKeyPress(ui_->Text1, [this](int keyAscii) { return Text1_KeyPress(keyAscii); });
 
     connect(ui_->Command3D1, &QPushButton::clicked, this, &FrmMain::Command3D1_Click);
+    InstallControlKeyAnswer(ui_->Text2, [this](int keyAscii) { return Text2_KeyPress(keyAscii); });
 }
 
 QString FrmMain::MessageText() const {
@@ -66,7 +95,7 @@ void FrmMain::Combo1_Click() {
         MsgBox(QStringLiteral("There Is Already A Message For ") + callSign +
                    QStringLiteral(" Waiting To Go.\n\nUse The EDIT A MESSAGE Button If You Wish "
                                   "To Edit This Message."),
-               MbStop, QStringLiteral("WARNING"));
+               MsgBoxType::Stop, QStringLiteral("WARNING"));
         EmptyComposition();
         ui_->Combo1->setFocus(Qt::OtherFocusReason);
         return;
@@ -83,7 +112,7 @@ void FrmMain::Combo1_LostFocus() {
 }
 
 bool FrmMain::Text1_KeyPress(int keyAscii) {
-    if (keyAscii != 13)
+    if (keyAscii != KeyEnter)
         return false;
     ui_->Text2->setFocus(Qt::OtherFocusReason);
     return true;
@@ -113,14 +142,13 @@ void FrmMain::Command3D1_Click() {
         // The name comes from typing, so it must stay one file inside TEXT.
         MsgBox(QStringLiteral("The Message Has Not Been Saved.\n\nThe Call Sign ") +
                    ApplyEightBitRule(messageName, CallSignOfMessageName) +
-                   QStringLiteral(" Cannot Be A File Name: It May Not Hold ") +
-                   FromEightBit(ForbiddenNameCharactersText()) +
-                   QStringLiteral(" Or A Control Character, Nor Be . Or .."),
-               MbStop, SaveTitle);
+                   QStringLiteral(" Cannot Be A File Name: ") + WhyNoFileName(messageName),
+               MsgBoxType::Stop, SaveTitle);
         ui_->Combo1->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (MsgBox(QStringLiteral("Are You Sure?"), MbQuestion, SaveTitle) != MbYes)
+    if (MsgBox(QStringLiteral("Are You Sure?"), MsgBoxType::Question, SaveTitle) !=
+        MsgBoxAnswer::Yes)
         return;
     if (!WriteMessageFile(messageName))
         return;
@@ -145,8 +173,19 @@ bool FrmMain::WriteMessageFile(const QString& messageName) {
     // Nothing is emptied: the operator can mend the cause and save again.
     MsgBox(QStringLiteral("The Message ") + messageName + QStringLiteral(" Was Not Saved.\n\n") +
                why,
-           MbStop, SaveTitle);
+           MsgBoxType::Stop, SaveTitle);
     return false;
+}
+
+std::optional<AnswerKey> FrmMain::Text2_KeyPress(int keyAscii) {
+    // The line break goes to the message text itself, right after the blank typed.
+    if (lineBuffer_.KeyTyped(keyAscii))
+        return AnswerKey{Qt::Key_Return, QStringLiteral("\r")};
+    return std::nullopt;
+}
+
+void FrmMain::ResetLineBuffer() {
+    lineBuffer_.Clear();
 }
 
 void FrmMain::EmptyComposition() {
@@ -156,4 +195,44 @@ void FrmMain::EmptyComposition() {
     ui_->Text1->clear();
     ui_->Text2->clear();
     ResetLineBuffer();
+}
+
+void FrmMain::LoadMessage(const QString& callSign, const QString& messageName,
+                          const QString& subject, const QString& text) {
+    ui_->Combo1->setEditText(callSign);
+    ui_->Label5->setText(messageName);
+    ui_->Text1->setText(subject);
+    ui_->Text2->setPlainText(text);
+    ResetLineBuffer();
+}
+
+void FrmMain::AppendToMessage(const QString& text) {
+    // One cursor at the end, so the text already there is never rewritten.
+    QTextCursor end(ui_->Text2->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
+}
+
+void FrmMain::InsertAtCaret(const QString& text) {
+    ui_->Text2->textCursor().insertText(text);
+}
+
+void FrmMain::RefillCallBox() {
+    ui_->Combo1->clear();
+    ui_->Combo1->setEditText(QString());
+    FillCallBox();
+}
+
+void FrmMain::AddToCallBox(const QString& callSign) {
+    ui_->Combo1->addItem(callSign);
+}
+
+QString FrmMain::MessageName() const {
+    return ui_->Label5->text();
+}
+
+void FrmMain::FocusMessageText() {
+    // Asked for by a window that is closing, so the main window comes to the front too.
+    activateWindow();
+    ui_->Text2->setFocus(Qt::OtherFocusReason);
 }

@@ -15,7 +15,7 @@ void SetMsgBoxAnswerer(MsgBoxAnswerer answerer) {
     Answerer() = std::move(answerer);
 }
 
-int MsgBox(const QString& text, int type, const QString& title) {
+MsgBoxAnswer MsgBox(const QString& text, MsgBoxType type, const QString& title) {
     if (Answerer())
         return Answerer()(text, type, title);
 
@@ -24,15 +24,15 @@ int MsgBox(const QString& text, int type, const QString& title) {
     box.setText(text);
     // Call signs and file names are shown as typed, never as markup.
     box.setTextFormat(Qt::PlainText);
-    if (type == MbQuestion) {
+    if (type == MsgBoxType::Question) {
         box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes ? MbYes : MbNo;
+        return box.exec() == QMessageBox::Yes ? MsgBoxAnswer::Yes : MsgBoxAnswer::No;
     }
     box.setIcon(QMessageBox::Critical);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
-    return MbOk;
+    return MsgBoxAnswer::Ok;
 }

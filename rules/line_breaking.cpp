@@ -1,26 +1,20 @@
 #include "rules/line_breaking.h"
-
-namespace {
-constexpr int Backspace = 8;
-constexpr int LineFeed = 10;
-constexpr int CarriageReturn = 13;
-constexpr int Blank = 32;
-} // namespace
+#include "rules/key_codes.h"
 
 bool LineBuffer::KeyTyped(int keyAscii) {
     switch (keyAscii) {
-    case Backspace:
+    case KeyBackspace:
         // Backing over a line break lands in a line of unknown length: count it
         // as full, so the next blank ends it.
         length_ = length_ > 0 ? length_ - 1 : LineLengthLimit;
         return false;
-    case LineFeed:
-    case CarriageReturn:
+    case KeyLineFeed:
+    case KeyEnter:
         length_ = 0;
         return false;
     default:
         ++length_;
-        if (length_ >= LineLengthLimit && keyAscii == Blank) {
+        if (length_ >= LineLengthLimit && keyAscii == KeyBlank) {
             length_ = 0;
             return true;
         }

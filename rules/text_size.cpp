@@ -1,7 +1,7 @@
 #include "rules/text_size.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "rules/case_fold.h"
@@ -35,7 +35,14 @@ double LeadingNumber(std::string_view text) {
         }
         number.push_back(c);
     }
-    return digits ? std::strtod(number.c_str(), nullptr) : 0.0;
+    if (!digits)
+        return 0.0;
+    // from_chars reads no sign of its own accord and no locale at all.
+    const bool negative = number.front() == '-';
+    const char* first = number.data() + (number.front() == '+' || negative ? 1 : 0);
+    double value = 0.0;
+    std::from_chars(first, number.data() + number.size(), value);
+    return negative ? -value : value;
 }
 
 } // namespace

@@ -43,12 +43,12 @@ void LoadCallList(ProgramState& state) {
     state.CallListOverflow = std::move(contents.overflow);
 }
 
-void SaveCallList(const ProgramState& state) {
+WriteResult SaveCallList(const ProgramState& state) {
     const int count = std::clamp(state.CallCount, 0, CallListSlots);
     const std::vector<std::string> entries(state.CallList.begin() + 1,
                                            state.CallList.begin() + 1 + count);
-    WriteFileAtomic(FileInProgramFolder(state, "bramtove.dat"),
-                    CallListFileBytes(entries, state.CallListOverflow));
+    return WriteFileAtomic(FileInProgramFolder(state, "bramtove.dat"),
+                           CallListFileBytes(entries, state.CallListOverflow));
 }
 
 void ReadPersonalDetails(ProgramState& state) {

@@ -7,5 +7,5 @@
 bool ConfirmLeaveWizard() {
     return MsgBox(QStringLiteral("Are You Sure You Want To Leave The Script Wizard? All Data Will "
                                  "Be Lost"),
-                  MbQuestion, QStringLiteral("SCRIPT WIZARD")) == MbYes;
+                  MsgBoxType::Question, QStringLiteral("SCRIPT WIZARD")) == MsgBoxAnswer::Yes;
 }

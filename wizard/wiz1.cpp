@@ -7,11 +7,12 @@
 #include "platform/eight_bit.h"
 #include "platform/key_preview.h"
 #include "platform/one_line_box.h"
+#include "platform/page_focus.h"
 #include "platform/window_setup.h"
+#include "rules/key_codes.h"
 #include "rules/script_answers.h"
 #include "ui_WIZ1.h"
 #include "wizard/confirm_leave.h"
-#include "wizard/wiz2.h"
 
 namespace {
 std::string Answer(const QLineEdit* box) {
@@ -20,7 +21,7 @@ std::string Answer(const QLineEdit* box) {
 } // namespace
 
 Wiz1::Wiz1(ProgramState& state, FontRegistry& fonts, QWidget* parent)
-    : QWidget(parent), state_(state), fonts_(fonts), ui_(std::make_unique<Ui::wiz1>()) {
+    : QWidget(parent), state_(state), ui_(std::make_unique<Ui::wiz1>()) {
     ui_->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     SetFixedFrame(this, false);
@@ -68,20 +69,7 @@ Wiz1::Wiz1(ProgramState& state, FontRegistry& fonts, QWidget* parent)
     Form_Load();
 }
 
-Wiz1::~Wiz1() {
-    delete wiz2_;
-}
-
-Wiz1* Wiz1::Open(ProgramState& state, FontRegistry& fonts, QWidget* owner) {
-    Wiz1* wizard = nullptr;
-    for (Wiz1* loaded : owner->findChildren<Wiz1*>(QString(), Qt::FindDirectChildrenOnly))
-        if (loaded->IsLoaded())
-            wizard = loaded;
-    if (!wizard)
-        wizard = new Wiz1(state, fonts, owner);
-    wizard->ShowAgain();
-    return wizard;
-}
+Wiz1::~Wiz1() = default;
 
 void Wiz1::Form_Load() {
     CentreOnScreen(this);
@@ -94,8 +82,12 @@ void Wiz1::Form_Load() {
 }
 
 void Wiz1::Form_KeyPress(int keyAscii) {
-    if (keyAscii == 27)
+    if (keyAscii == KeyEsc)
         Leave();
+}
+
+bool Wiz1::focusNextPrevChild(bool next) {
+    return FocusNextUncovered(this, next);
 }
 
 void Wiz1::closeEvent(QCloseEvent* event) {
@@ -104,20 +96,17 @@ void Wiz1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    const bool asked = !unloading_;
     unloading_ = true;
     event->accept();
-    if (wiz2_)
-        wiz2_->Unload();
+    if (asked)
+        emit Ended();
 }
 
 bool Wiz1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_->Text2 && event->type() == QEvent::FocusOut)
         Text2_LostFocus();
     return QWidget::eventFilter(watched, event);
-}
-
-Wiz2* Wiz1::SecondWindow() const {
-    return wiz2_;
 }
 
 void Wiz1::ShowAgain() {
@@ -135,8 +124,7 @@ void Wiz1::Leave() {
     if (!ConfirmLeaveWizard())
         return;
     Unload();
-    if (wiz2_)
-        wiz2_->Unload();
+    emit Ended();
 }
 
 void Wiz1::SelectKey(const std::string& fkey) {
@@ -229,7 +217,5 @@ void Wiz1::Command9_Click() {
 void Wiz1::Command10_Click() {
     state_.ScriptAnswers.LogEntry = Answer(ui_->Text4);
     hide();
-    if (!wiz2_)
-        wiz2_ = new Wiz2(state_, fonts_, *this, parentWidget());
-    wiz2_->ShowStationPage();
+    emit NextRequested();
 }

@@ -3,17 +3,14 @@
 #include <memory>
 #include <string>
 
-#include <QPointer>
 #include <QWidget>
 
 #include "store/program_state.h"
 
+class FontRegistry;
 namespace Ui {
 class wiz1;
 }
-
-class Wiz2;
-class FontRegistry;
 
 // The first window of the script wizard: five pages asking for the hot key,
 // the title, the call sign, the port and the log text, copied into
@@ -24,10 +21,6 @@ public:
     Wiz1(ProgramState& state, FontRegistry& fonts, QWidget* parent = nullptr);
     ~Wiz1() override;
 
-    // "Script Wi&zard": the loaded wizard shown and brought to the front
-    // unchanged, or a new one owned by `owner` when none is loaded.
-    static Wiz1* Open(ProgramState& state, FontRegistry& fonts, QWidget* owner);
-
     // Shown and brought to the front as it was left (at page 5 after Back on
     // WIZ2's first page).
     void ShowAgain();
@@ -35,11 +28,16 @@ public:
     void Unload();
     bool IsLoaded() const { return !unloading_; }
 
-    // The second window, once page 5's Next has loaded it.
-    Wiz2* SecondWindow() const;
+signals:
+    // Page 5's Next: the answers are kept and this window is hidden.
+    void NextRequested();
+    // The operator left the wizard; all of it goes.
+    void Ended();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Tab moves among the controls of the page shown, never to those it covers.
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -81,9 +79,7 @@ private:
     void Command10_Click();
 
     ProgramState& state_;
-    FontRegistry& fonts_;
     std::unique_ptr<Ui::wiz1> ui_;
-    QPointer<Wiz2> wiz2_;
     // Set once the window is to close, so closing asks no second time.
     bool unloading_ = false;
 };

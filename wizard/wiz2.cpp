@@ -11,15 +11,16 @@
 #include "platform/file_names.h"
 #include "platform/key_preview.h"
 #include "platform/msgbox.h"
+#include "platform/page_focus.h"
 #include "platform/text_box.h"
 #include "platform/text_file.h"
 #include "platform/window_setup.h"
+#include "rules/key_codes.h"
 #include "rules/script_answers.h"
 #include "rules/script_save.h"
 #include "rules/script_template.h"
 #include "ui_WIZ2.h"
 #include "wizard/confirm_leave.h"
-#include "wizard/wiz1.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ QString Shown(const std::string& bytes) {
 
 } // namespace
 
-Wiz2::Wiz2(ProgramState& state, FontRegistry& fonts, Wiz1& first, QWidget* parent)
-    : QWidget(parent), state_(state), wiz1_(first), ui_(std::make_unique<Ui::WIZ2>()) {
+Wiz2::Wiz2(ProgramState& state, FontRegistry& fonts, QWidget* parent)
+    : QWidget(parent), state_(state), ui_(std::make_unique<Ui::WIZ2>()) {
     ui_->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     SetFixedFrame(this, false);
@@ -66,8 +67,12 @@ void Wiz2::Form_Load() {
 }
 
 void Wiz2::Form_KeyPress(int keyAscii) {
-    if (keyAscii == 27)
+    if (keyAscii == KeyEsc)
         Leave();
+}
+
+bool Wiz2::focusNextPrevChild(bool next) {
+    return FocusNextUncovered(this, next);
 }
 
 void Wiz2::closeEvent(QCloseEvent* event) {
@@ -80,7 +85,7 @@ void Wiz2::closeEvent(QCloseEvent* event) {
     unloading_ = true;
     event->accept();
     if (asked)
-        wiz1_.Unload();
+        emit Ended();
 }
 
 void Wiz2::ShowStationPage() {
@@ -102,7 +107,7 @@ void Wiz2::Leave() {
     if (!ConfirmLeaveWizard())
         return;
     Unload();
-    wiz1_.Unload();
+    emit Ended();
 }
 
 void Wiz2::ReadStationType() {
@@ -127,7 +132,7 @@ void Wiz2::Command6_Click() {
 
 void Wiz2::Command1_Click() {
     ReadStationType();
-    wiz1_.ShowAgain();
+    emit BackRequested();
     hide();
     SetLastColumnVisible(false);
 }
@@ -168,11 +173,11 @@ void Wiz2::SaveScriptFile() {
     if (refusal.empty() && !IsFolder(ResolveName(state_.ProgramFolder, QStringLiteral("SCRIPTS"))))
         refusal = NoScriptsFolderText(ToEightBit(QDir::toNativeSeparators(state_.ProgramFolder)));
     if (!refusal.empty()) {
-        MsgBox(FromEightBit(refusal), MbStop, kCheckScriptFile);
+        MsgBox(FromEightBit(refusal), MsgBoxType::Stop, kCheckScriptFile);
         return;
     }
-    if (MsgBox(QStringLiteral("Are You Sure You Are Ready To Save The Script File?"), MbQuestion,
-               kCheckScriptFile) != MbYes)
+    if (MsgBox(QStringLiteral("Are You Sure You Are Ready To Save The Script File?"),
+               MsgBoxType::Question, kCheckScriptFile) != MsgBoxAnswer::Yes)
         return;
     const QString path = ResolvePath(state_.ProgramFolder, QStringLiteral("SCRIPTS/") +
                                                                FromEightBit(ScriptFileName(call)));
@@ -180,9 +185,9 @@ void Wiz2::SaveScriptFile() {
     if (!written.ok) {
         MsgBox(FromEightBit(ScriptNotWrittenText(ToEightBit(QDir::toNativeSeparators(path)),
                                                  ToEightBit(written.error))),
-               MbStop, kCheckScriptFile);
+               MsgBoxType::Stop, kCheckScriptFile);
         return;
     }
     Unload();
-    wiz1_.Unload();
+    emit Ended();
 }

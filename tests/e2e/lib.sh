@@ -30,6 +30,15 @@ e2e_fail() {
 # Starts a display of its own and the program on a fresh copy of the demo folder.
 # Set E2E_PREPARE to a function name to change the folder before the start.
 e2e_start() {
+    e2e_display
+    "$E2E_PROGRAM" --folder "$E2E_FOLDER" "$@" >"$E2E_WORK/program.log" 2>&1 &
+    E2E_PID=$!
+    E2E_WINDOW=$(e2e_wait_window "$E2E_MAIN_CAPTION")
+    e2e_focus "$E2E_WINDOW"
+}
+
+# The demo folder copied and a display started, with no program yet.
+e2e_display() {
     cp -r "$E2E_SOURCE/examples/terminal" "$E2E_FOLDER"
     mkdir -p "$E2E_WORK/runtime" && chmod 700 "$E2E_WORK/runtime"
     [ -n "${E2E_PREPARE:-}" ] && "$E2E_PREPARE"
@@ -43,10 +52,7 @@ e2e_start() {
     export DISPLAY=":$(head -n1 "$E2E_WORK/displayfd")"
     export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
     export QT_QPA_PLATFORM=xcb
-    "$E2E_PROGRAM" --folder "$E2E_FOLDER" "$@" >"$E2E_WORK/program.log" 2>&1 &
-    E2E_PID=$!
-    E2E_WINDOW=$(e2e_wait_window "$E2E_MAIN_CAPTION")
-    e2e_focus "$E2E_WINDOW"
+    export XDG_CONFIG_HOME="$E2E_WORK/config"
 }
 
 # Prints the id of the first visible window with exactly this caption.
@@ -97,8 +103,13 @@ e2e_wait_exit() {
 }
 
 # Compares a file of the terminal folder with bytes given as a printf format.
+# The program writes after the key that asked for it has been handled, so the
+# file is waited for (up to 10 s) before it is compared.
 e2e_expect_bytes() {
-    local file="$E2E_FOLDER/$1" format=$2
+    local file="$E2E_FOLDER/$1" format=$2 n=0
+    while ! cmp -s "$file" <(printf "$format") && [ $n -lt 100 ]; do
+        sleep 0.1; n=$((n + 1))
+    done
     [ -f "$file" ] || e2e_fail "no file $1"
     if ! cmp -s "$file" <(printf "$format"); then
         echo "expected:" >&2; printf "$format" | od -c >&2

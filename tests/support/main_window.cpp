@@ -1,7 +1,13 @@
 #include "tests/support/main_window.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
+
+#include "platform/file_list_box.h"
+#include "platform/sscommand.h"
 
 FrmMain& MainWindowFixture::start() {
     state.ProgramFolder = folder.path();
@@ -18,4 +24,30 @@ QStringList ItemsOf(const QComboBox* box) {
     for (int i = 0; i < box->count(); ++i)
         items << box->itemText(i);
     return items;
+}
+
+namespace {
+template <typename T> T* Named(const QWidget& window, const char* name) {
+    return window.findChild<T*>(QString::fromLatin1(name));
+}
+} // namespace
+
+QComboBox* Combo1Of(const QWidget& window) {
+    return Named<QComboBox>(window, "Combo1");
+}
+QLabel* Label5Of(const QWidget& window) {
+    return Named<QLabel>(window, "Label5");
+}
+QLineEdit* Text1Of(const QWidget& window) {
+    return Named<QLineEdit>(window, "Text1");
+}
+QPlainTextEdit* Text2Of(const QWidget& window) {
+    return Named<QPlainTextEdit>(window, "Text2");
+}
+FileListBox* File1Of(const QWidget& window) {
+    return Named<FileListBox>(window, "File1");
+}
+SSCommand* SizeButtonOf(const QWidget& window, int index) {
+    const QString name = QStringLiteral("Command3D%1").arg(index + 3);
+    return window.findChild<SSCommand*>(name);
 }

@@ -3,11 +3,11 @@
 #include "platform/msgbox.h"
 
 MsgBoxScript::MsgBoxScript() {
-    SetMsgBoxAnswerer([this](const QString& text, int type, const QString& title) {
-        asked_.append({text, type, title});
+    SetMsgBoxAnswerer([this](const QString& text, MsgBoxType type, const QString& title) {
+        asked_.append({text, static_cast<int>(type), title});
         if (!answers_.isEmpty())
             return answers_.takeFirst();
-        return type == MbQuestion ? int(MbYes) : int(MbOk);
+        return type == MsgBoxType::Question ? MsgBoxAnswer::Yes : MsgBoxAnswer::Ok;
     });
 }
 
@@ -15,7 +15,7 @@ MsgBoxScript::~MsgBoxScript() {
     SetMsgBoxAnswerer({});
 }
 
-void MsgBoxScript::answer(std::initializer_list<int> answers) {
-    for (int a : answers)
+void MsgBoxScript::answer(std::initializer_list<MsgBoxAnswer> answers) {
+    for (const MsgBoxAnswer a : answers)
         answers_.append(a);
 }

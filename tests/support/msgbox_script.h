@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "platform/msgbox.h"
+
 // Replaces the real message boxes for the life of the object: every box asked
 // is recorded, and answered from the queue (Yes for questions, OK otherwise,
 // once the queue is empty).
@@ -10,7 +12,7 @@ class MsgBoxScript {
 public:
     struct Asked {
         QString text;
-        int type;
+        int type; // 16 or 36
         QString title;
     };
 
@@ -19,12 +21,13 @@ public:
     MsgBoxScript(const MsgBoxScript&) = delete;
     MsgBoxScript& operator=(const MsgBoxScript&) = delete;
 
-    // Queues answers (MbYes, MbNo, MbOk) for the next boxes, in order.
-    void answer(std::initializer_list<int> answers);
+    // Queues answers (MsgBoxAnswer::Yes, MsgBoxAnswer::No, MsgBoxAnswer::Ok) for the next boxes, in
+    // order.
+    void answer(std::initializer_list<MsgBoxAnswer> answers);
     const QList<Asked>& asked() const { return asked_; }
     void clear() { asked_.clear(); }
 
 private:
-    QList<int> answers_;
+    QList<MsgBoxAnswer> answers_;
     QList<Asked> asked_;
 };

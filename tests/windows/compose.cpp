@@ -35,7 +35,7 @@ QWidget* Focus() {
 
 // A choice from the drop-down, made with the mouse as the operator makes it.
 void Choose(FrmMain& w, const QString& callSign) {
-    QComboBox* box = w.Combo1();
+    QComboBox* box = Combo1Of(w);
     const int row = box->findText(callSign);
     QVERIFY2(row >= 0, qPrintable(callSign));
     box->setFocus();
@@ -48,8 +48,8 @@ void Choose(FrmMain& w, const QString& callSign) {
 }
 
 void Compose(FrmMain& w, const QString& subject, const QString& text) {
-    w.Text1()->setText(subject);
-    w.Text2()->setPlainText(text);
+    Text1Of(w)->setText(subject);
+    Text2Of(w)->setPlainText(text);
 }
 
 } // namespace
@@ -65,34 +65,34 @@ private slots:
         MainWindowFixture f;
         f.folder.write("bramtove.dat", "q0zed\r\nQ0ABC\r\nq0mid\r\nQ0B\r\n");
         FrmMain& w = f.start();
-        QCOMPARE(ItemsOf(w.Combo1()), (QStringList{"Q0ABC", "Q0B", "q0mid", "q0zed"}));
-        QVERIFY(w.Combo1()->currentText().isEmpty());
+        QCOMPARE(ItemsOf(Combo1Of(w)), (QStringList{"Q0ABC", "Q0B", "q0mid", "q0zed"}));
+        QVERIFY(Combo1Of(w)->currentText().isEmpty());
         // Items added later, one by one, join the order too.
-        w.Combo1()->addItem(QStringLiteral("a1"));
-        w.Combo1()->addItem(QStringLiteral("Q0AAA"));
-        w.Combo1()->addItem(QStringLiteral("Z9"));
-        QCOMPARE(ItemsOf(w.Combo1()),
+        Combo1Of(w)->addItem(QStringLiteral("a1"));
+        Combo1Of(w)->addItem(QStringLiteral("Q0AAA"));
+        Combo1Of(w)->addItem(QStringLiteral("Z9"));
+        QCOMPARE(ItemsOf(Combo1Of(w)),
                  (QStringList{"a1", "Q0AAA", "Q0ABC", "Q0B", "q0mid", "q0zed", "Z9"}));
     }
 
     void addingItemsKeepsTypedText() {
         MainWindowFixture f;
         FrmMain& w = f.start();
-        QTest::keyClicks(w.Combo1(), "q0x");
-        w.Combo1()->addItem(QStringLiteral("Q0ABC"));
-        QCOMPARE(w.Combo1()->currentText(), QStringLiteral("q0x"));
+        QTest::keyClicks(Combo1Of(w), "q0x");
+        Combo1Of(w)->addItem(QStringLiteral("Q0ABC"));
+        QCOMPARE(Combo1Of(w)->currentText(), QStringLiteral("q0x"));
     }
 
     void typedTextNeverCompletedNorAdded() {
         MainWindowFixture f;
         f.folder.write("bramtove.dat", "Q0ABCDE\r\n");
         FrmMain& w = f.start();
-        QTest::keyClicks(w.Combo1(), "q0ab");
-        QCOMPARE(w.Combo1()->currentText(), QStringLiteral("q0ab"));
-        QTest::keyClick(w.Combo1(), Qt::Key_Return);
-        QTest::keyClick(w.Combo1(), Qt::Key_Tab);
-        QCOMPARE(ItemsOf(w.Combo1()), QStringList{"Q0ABCDE"});
-        QCOMPARE(w.Combo1()->currentText(), QStringLiteral("Q0AB"));
+        QTest::keyClicks(Combo1Of(w), "q0ab");
+        QCOMPARE(Combo1Of(w)->currentText(), QStringLiteral("q0ab"));
+        QTest::keyClick(Combo1Of(w), Qt::Key_Return);
+        QTest::keyClick(Combo1Of(w), Qt::Key_Tab);
+        QCOMPARE(ItemsOf(Combo1Of(w)), QStringList{"Q0ABCDE"});
+        QCOMPARE(Combo1Of(w)->currentText(), QStringLiteral("Q0AB"));
     }
 
     void typingAndLeaving_data() {
@@ -124,13 +124,13 @@ private slots:
         // A waiting message is not looked for on this path.
         f.folder.write("TEXT/Q0ABC.MES", "old\r\n");
         FrmMain& w = f.start();
-        Type(w.Combo1(), typed);
-        QTest::keyClick(w.Combo1(), Qt::Key_Tab);
-        QCOMPARE(Focus(), static_cast<QWidget*>(w.Text1()));
-        QCOMPARE(w.Combo1()->currentText(), shown);
-        QCOMPARE(w.Combo1()->currentText().size(), typed.size());
-        QCOMPARE(w.Label5()->text(), name);
-        QCOMPARE(w.Label5()->textFormat(), Qt::PlainText);
+        Type(Combo1Of(w), typed);
+        QTest::keyClick(Combo1Of(w), Qt::Key_Tab);
+        QCOMPARE(Focus(), static_cast<QWidget*>(Text1Of(w)));
+        QCOMPARE(Combo1Of(w)->currentText(), shown);
+        QCOMPARE(Combo1Of(w)->currentText().size(), typed.size());
+        QCOMPARE(Label5Of(w)->text(), name);
+        QCOMPARE(Label5Of(w)->textFormat(), Qt::PlainText);
         QVERIFY(boxes.asked().isEmpty());
     }
 
@@ -141,11 +141,11 @@ private slots:
         f.folder.write("TEXT/Q0ABC.MES", "old\r\n");
         FrmMain& w = f.start();
         for (const char* typed : {"Q0ABC", "q0abc"}) {
-            w.Combo1()->setFocus();
-            w.Combo1()->setEditText(QString());
-            Type(w.Combo1(), typed);
-            QTest::keyClick(w.Combo1(), Qt::Key_Tab);
-            QCOMPARE(w.Label5()->text(), QStringLiteral("Q0ABC.MES"));
+            Combo1Of(w)->setFocus();
+            Combo1Of(w)->setEditText(QString());
+            Type(Combo1Of(w), typed);
+            QTest::keyClick(Combo1Of(w), Qt::Key_Tab);
+            QCOMPARE(Label5Of(w)->text(), QStringLiteral("Q0ABC.MES"));
             QVERIFY2(boxes.asked().isEmpty(), typed);
         }
     }
@@ -154,18 +154,18 @@ private slots:
         MsgBoxScript boxes;
         MainWindowFixture f;
         FrmMain& w = f.start();
-        QTest::keyClicks(w.Combo1(), "q0abc");
-        QTest::keyClick(w.Combo1(), Qt::Key_Tab);
-        QCOMPARE(w.Label5()->text(), QStringLiteral("Q0ABC.MES"));
-        w.Combo1()->setFocus();
-        w.Combo1()->lineEdit()->selectAll();
-        QTest::keyClick(w.Combo1(), Qt::Key_Delete);
-        QTest::keyClick(w.Combo1(), Qt::Key_Tab);
-        QVERIFY(w.Label5()->text().isEmpty());
-        w.Text1()->setText(QStringLiteral("Subject"));
+        QTest::keyClicks(Combo1Of(w), "q0abc");
+        QTest::keyClick(Combo1Of(w), Qt::Key_Tab);
+        QCOMPARE(Label5Of(w)->text(), QStringLiteral("Q0ABC.MES"));
+        Combo1Of(w)->setFocus();
+        Combo1Of(w)->lineEdit()->selectAll();
+        QTest::keyClick(Combo1Of(w), Qt::Key_Delete);
+        QTest::keyClick(Combo1Of(w), Qt::Key_Tab);
+        QVERIFY(Label5Of(w)->text().isEmpty());
+        Text1Of(w)->setText(QStringLiteral("Subject"));
         w.findChild<QWidget*>("Command3D1")->setFocus();
         QTest::mouseClick(w.findChild<QWidget*>("Command3D1"), Qt::LeftButton);
-        QCOMPARE(Focus(), static_cast<QWidget*>(w.Combo1()));
+        QCOMPARE(Focus(), static_cast<QWidget*>(Combo1Of(w)));
         QVERIFY(boxes.asked().isEmpty());
     }
 
@@ -179,8 +179,8 @@ private slots:
         FrmMain& w = f.start();
         Choose(w, QStringLiteral("q0abc"));
         QVERIFY(boxes.asked().isEmpty());
-        QCOMPARE(w.Label5()->text(), QStringLiteral("Q0ABC.MES"));
-        QCOMPARE(Focus(), static_cast<QWidget*>(w.Text1()));
+        QCOMPARE(Label5Of(w)->text(), QStringLiteral("Q0ABC.MES"));
+        QCOMPARE(Focus(), static_cast<QWidget*>(Text1Of(w)));
     }
 
     void choosingWithWaitingMessage_data() {
@@ -202,19 +202,19 @@ private slots:
         FrmMain& w = f.start();
         // Written after start-up: the folder is read again on every choice.
         f.folder.write("TEXT/" + file, "old\r\n");
-        w.Combo1()->setFocus();
+        Combo1Of(w)->setFocus();
         Compose(w, QStringLiteral("Typed before"), QStringLiteral("Some text"));
         Choose(w, listed);
         QCOMPARE(boxes.asked().size(), 1);
         QCOMPARE(boxes.asked()[0].text, Waiting.arg(listed));
         QCOMPARE(boxes.asked()[0].type, 16);
         QCOMPARE(boxes.asked()[0].title, QStringLiteral("WARNING"));
-        QVERIFY(w.Combo1()->currentText().isEmpty());
-        QVERIFY(w.Label5()->text().isEmpty());
-        QVERIFY(w.Text1()->text().isEmpty());
-        QVERIFY(w.Text2()->toPlainText().isEmpty());
-        QCOMPARE(w.Combo1()->count(), 2);
-        QCOMPARE(Focus(), static_cast<QWidget*>(w.Combo1()));
+        QVERIFY(Combo1Of(w)->currentText().isEmpty());
+        QVERIFY(Label5Of(w)->text().isEmpty());
+        QVERIFY(Text1Of(w)->text().isEmpty());
+        QVERIFY(Text2Of(w)->toPlainText().isEmpty());
+        QCOMPARE(Combo1Of(w)->count(), 2);
+        QCOMPARE(Focus(), static_cast<QWidget*>(Combo1Of(w)));
         QCOMPARE(f.folder.read("TEXT/" + file), QByteArray("old\r\n"));
     }
 
@@ -223,18 +223,18 @@ private slots:
     void enterInSubjectMovesOn() {
         MainWindowFixture f;
         FrmMain& w = f.start();
-        w.Text1()->setFocus();
-        QTest::keyClicks(w.Text1(), "Hello");
-        QTest::keyClick(w.Text1(), Qt::Key_Return);
-        QCOMPARE(w.Text1()->text(), QStringLiteral("Hello"));
-        QCOMPARE(Focus(), static_cast<QWidget*>(w.Text2()));
-        QVERIFY(w.Text2()->toPlainText().isEmpty());
+        Text1Of(w)->setFocus();
+        QTest::keyClicks(Text1Of(w), "Hello");
+        QTest::keyClick(Text1Of(w), Qt::Key_Return);
+        QCOMPARE(Text1Of(w)->text(), QStringLiteral("Hello"));
+        QCOMPARE(Focus(), static_cast<QWidget*>(Text2Of(w)));
+        QVERIFY(Text2Of(w)->toPlainText().isEmpty());
     }
 
     void subjectLimitForTheOperatorOnly() {
         MainWindowFixture f;
         FrmMain& w = f.start();
-        QLineEdit* subject = w.Text1();
+        QLineEdit* subject = Text1Of(w);
         subject->setFocus();
         QTest::keyClicks(subject, QString(40, QLatin1Char('a')));
         QCOMPARE(subject->text(), QString(35, QLatin1Char('a')));
@@ -265,10 +265,60 @@ private slots:
         QCOMPARE(subject->text(), QStringLiteral("new"));
     }
 
+    // The call and subject boxes hold one line: a paste keeps what comes before
+    // its first line break, and the subject limit then applies as to any paste.
+    void pasteKeepsOneLine_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("kept");
+        for (const char* box : {"Combo1", "Text1"}) {
+            const QString b = QString::fromLatin1(box);
+            QTest::newRow(qPrintable(b + " LF")) << b << "Re: hello\n"
+                                                 << "Re: hello";
+            QTest::newRow(qPrintable(b + " CR LF")) << b << "q0abc\r\nmore"
+                                                    << "q0abc";
+            QTest::newRow(qPrintable(b + " CR")) << b << "q0abc\rmore"
+                                                 << "q0abc";
+            QTest::newRow(qPrintable(b + " lines")) << b << "one\ntwo\nthree"
+                                                    << "one";
+            QTest::newRow(qPrintable(b + " break first")) << b << "\nlater"
+                                                          << "";
+        }
+        QTest::newRow("Text1 over the limit")
+            << "Text1" << QString(40, 'x') + "\nx" << QString(35, 'x');
+    }
+    void pasteKeepsOneLine() {
+        QFETCH(QString, box);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, kept);
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        QLineEdit* edit = box == "Text1" ? Text1Of(w) : Combo1Of(w)->lineEdit();
+        edit->setFocus();
+        QApplication::clipboard()->setText(clipboard);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), kept);
+    }
+
+    // What the paste kept is what the file gets: one subject line, then the empty line.
+    void pastedSubjectSavesOneLine() {
+        MainWindowFixture f;
+        MsgBoxScript boxes;
+        FrmMain& w = f.start();
+        QTest::keyClicks(Combo1Of(w), "q0abc");
+        QTest::keyClick(Combo1Of(w), Qt::Key_Tab);
+        QApplication::clipboard()->setText(QStringLiteral("Re: hello\n"));
+        QTest::keyClick(Text1Of(w), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(Text1Of(w), Qt::Key_Tab);
+        QTest::keyClicks(Text2Of(w), "body");
+        QTest::mouseClick(w.findChild<QWidget*>("Command3D1"), Qt::LeftButton);
+        QCOMPARE(f.folder.read("TEXT/Q0ABC.MES"), QByteArray("Re: hello\r\n\r\nbody\r\n"));
+    }
+
     void messageTextBox() {
         MainWindowFixture f;
         FrmMain& w = f.start();
-        QPlainTextEdit* text = w.Text2();
+        QPlainTextEdit* text = Text2Of(w);
         text->setFocus();
         QTest::keyClicks(text, QString(300, QLatin1Char('x')));
         QTest::keyClick(text, Qt::Key_Return);
@@ -309,8 +359,8 @@ private slots:
         MainWindowFixture f;
         f.folder.write("bramtove.dat", "Q0ABC\r\n");
         FrmMain& w = f.start();
-        QTest::keyClicks(w.Combo1(), "q0abc");
-        QTest::keyClick(w.Combo1(), Qt::Key_Tab);
+        QTest::keyClicks(Combo1Of(w), "q0abc");
+        QTest::keyClick(Combo1Of(w), Qt::Key_Tab);
         Compose(w, subject, text);
         QTest::mouseClick(w.findChild<QWidget*>("Command3D1"), Qt::LeftButton);
         QCOMPARE(boxes.asked().size(), 1);
@@ -319,12 +369,12 @@ private slots:
         QCOMPARE(boxes.asked()[0].title, QStringLiteral("SAVE MESSAGE"));
         QCOMPARE(f.folder.read("TEXT/Q0ABC.MES"), bytes);
         QCOMPARE(QDir(f.folder.file("TEXT")).entryList(QDir::Files), QStringList{"Q0ABC.MES"});
-        QVERIFY(w.Combo1()->currentText().isEmpty());
-        QVERIFY(w.Label5()->text().isEmpty());
-        QVERIFY(w.Text1()->text().isEmpty());
-        QVERIFY(w.Text2()->toPlainText().isEmpty());
-        QCOMPARE(w.Combo1()->count(), 1);
-        QCOMPARE(Focus(), static_cast<QWidget*>(w.Text1()));
+        QVERIFY(Combo1Of(w)->currentText().isEmpty());
+        QVERIFY(Label5Of(w)->text().isEmpty());
+        QVERIFY(Text1Of(w)->text().isEmpty());
+        QVERIFY(Text2Of(w)->toPlainText().isEmpty());
+        QCOMPARE(Combo1Of(w)->count(), 1);
+        QCOMPARE(Focus(), static_cast<QWidget*>(Text1Of(w)));
     }
 
     // The next message counts its first line from nothing, however long the
@@ -333,20 +383,20 @@ private slots:
         MsgBoxScript boxes;
         MainWindowFixture f;
         FrmMain& w = f.start();
-        QTest::keyClicks(w.Combo1(), "q0abc");
-        QTest::keyClick(w.Combo1(), Qt::Key_Tab);
-        w.Text1()->setText("S");
-        w.Text2()->setFocus();
-        QTest::keyClicks(w.Text2(), QString(60, 'a'));
+        QTest::keyClicks(Combo1Of(w), "q0abc");
+        QTest::keyClick(Combo1Of(w), Qt::Key_Tab);
+        Text1Of(w)->setText("S");
+        Text2Of(w)->setFocus();
+        QTest::keyClicks(Text2Of(w), QString(60, 'a'));
         QTest::mouseClick(w.findChild<QWidget*>("Command3D1"), Qt::LeftButton);
-        QVERIFY(w.Text2()->toPlainText().isEmpty());
-        w.Text2()->setFocus();
-        QTest::keyClicks(w.Text2(), QString(20, 'b') + " ");
+        QVERIFY(Text2Of(w)->toPlainText().isEmpty());
+        Text2Of(w)->setFocus();
+        QTest::keyClicks(Text2Of(w), QString(20, 'b') + " ");
         QCoreApplication::processEvents();
-        QCOMPARE(w.Text2()->toPlainText(), QString(20, 'b') + " ");
-        QTest::keyClicks(w.Text2(), QString(48, 'c') + " ");
+        QCOMPARE(Text2Of(w)->toPlainText(), QString(20, 'b') + " ");
+        QTest::keyClicks(Text2Of(w), QString(48, 'c') + " ");
         QCoreApplication::processEvents();
-        QCOMPARE(w.Text2()->toPlainText(), QString(20, 'b') + " " + QString(48, 'c') + " \n");
+        QCOMPARE(Text2Of(w)->toPlainText(), QString(20, 'b') + " " + QString(48, 'c') + " \n");
     }
 
     void saveReplacesTheFileOfAnyCase() {
@@ -356,8 +406,8 @@ private slots:
         QDir(f.folder.path()).rmdir("TEXT");
         FrmMain& w = f.start();
         // As a reopened message fills it.
-        w.Combo1()->setEditText(QStringLiteral("Q0ABC"));
-        w.Label5()->setText(QStringLiteral("Q0ABC.MES"));
+        Combo1Of(w)->setEditText(QStringLiteral("Q0ABC"));
+        Label5Of(w)->setText(QStringLiteral("Q0ABC.MES"));
         Compose(w, QStringLiteral("New"), QStringLiteral("Body"));
         QTest::mouseClick(w.findChild<QWidget*>("Command3D1"), Qt::LeftButton);
         QCOMPARE(boxes.asked().size(), 1);
@@ -368,36 +418,36 @@ private slots:
     void saveStopsEarly_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("subject");
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<MsgBoxAnswer>("answer");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("asked");
         QTest::newRow("no message name") << ""
-                                         << "S" << int(MbYes) << "Combo1" << 0;
+                                         << "S" << MsgBoxAnswer::Yes << "Combo1" << 0;
         QTest::newRow("no subject") << "Q0ABC.MES"
-                                    << "" << int(MbYes) << "Text1" << 0;
+                                    << "" << MsgBoxAnswer::Yes << "Text1" << 0;
         QTest::newRow("answered No") << "Q0ABC.MES"
-                                     << "S" << int(MbNo) << "Command3D1" << 1;
+                                     << "S" << MsgBoxAnswer::No << "Command3D1" << 1;
     }
     void saveStopsEarly() {
         QFETCH(QString, name);
         QFETCH(QString, subject);
-        QFETCH(int, answer);
+        QFETCH(MsgBoxAnswer, answer);
         QFETCH(QString, focus);
         QFETCH(int, asked);
         MsgBoxScript boxes;
         boxes.answer({answer});
         MainWindowFixture f;
         FrmMain& w = f.start();
-        w.Text2()->setFocus();
-        w.Label5()->setText(name);
+        Text2Of(w)->setFocus();
+        Label5Of(w)->setText(name);
         Compose(w, subject, QStringLiteral("Text"));
         QTest::mouseClick(w.findChild<QWidget*>("Command3D1"), Qt::LeftButton);
         QCOMPARE(boxes.asked().size(), asked);
         QCOMPARE(Focus()->objectName(), focus);
         QVERIFY(QDir(f.folder.file("TEXT")).isEmpty());
-        QCOMPARE(w.Label5()->text(), name);
-        QCOMPARE(w.Text1()->text(), subject);
-        QCOMPARE(w.Text2()->toPlainText(), QStringLiteral("Text"));
+        QCOMPARE(Label5Of(w)->text(), name);
+        QCOMPARE(Text1Of(w)->text(), subject);
+        QCOMPARE(Text2Of(w)->toPlainText(), QStringLiteral("Text"));
     }
 
     void refusedCallSign_data() {
@@ -423,8 +473,12 @@ private slots:
                                << "<Q>";
         QTest::newRow("bar") << "a|b"
                              << "A|B";
-        QTest::newRow("no 8-bit form")
-            << QString::fromUtf8("q\u4e2d") << QString::fromUtf8("Q\u4e2d");
+        // The box shows a character with no 8-bit form as the "?" it would be written as.
+        QTest::newRow("no 8-bit form") << QString::fromUtf8("q\u4e2d") << QStringLiteral("Q?");
+        QTest::newRow("device") << "con"
+                                << "CON";
+        QTest::newRow("device with extension") << "Com9.x"
+                                               << "COM9.X";
     }
     void refusedCallSign() {
         QFETCH(QString, typed);
@@ -432,8 +486,8 @@ private slots:
         MsgBoxScript boxes;
         MainWindowFixture f;
         FrmMain& w = f.start();
-        Type(w.Combo1(), typed);
-        QTest::keyClick(w.Combo1(), Qt::Key_Tab);
+        Type(Combo1Of(w), typed);
+        QTest::keyClick(Combo1Of(w), Qt::Key_Tab);
         Compose(w, QStringLiteral("S"), QStringLiteral("Text"));
         QTest::mouseClick(w.findChild<QWidget*>("Command3D1"), Qt::LeftButton);
         QCOMPARE(boxes.asked().size(), 1);
@@ -442,12 +496,46 @@ private slots:
         QVERIFY2(boxes.asked()[0].text.contains(QStringLiteral("Call Sign ") + shown + " "),
                  qPrintable(boxes.asked()[0].text));
         QVERIFY(boxes.asked()[0].text.contains(QStringLiteral("Not Been Saved")));
-        QCOMPARE(Focus(), static_cast<QWidget*>(w.Combo1()));
-        QCOMPARE(w.Text1()->text(), QStringLiteral("S"));
-        QCOMPARE(w.Text2()->toPlainText(), QStringLiteral("Text"));
+        QCOMPARE(Focus(), static_cast<QWidget*>(Combo1Of(w)));
+        QCOMPARE(Text1Of(w)->text(), QStringLiteral("S"));
+        QCOMPARE(Text2Of(w)->toPlainText(), QStringLiteral("Text"));
         QVERIFY(QDir(f.folder.file("TEXT")).isEmpty());
         QCOMPARE(QDir(f.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  (QStringList{"bramtove.ini", "SCRIPTS", "TEXT"}));
+    }
+
+    // The refusal says why the call sign cannot name a file.
+    void refusalNamesTheReason_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("path character") << "a/b"
+                                        << "Cannot Be A File Name: It Holds \"/\", Which A File "
+                                           "Name Cannot Hold.";
+        QTest::newRow("no 8-bit form")
+            << QString::fromUtf8("q\u4e2d")
+            << "Cannot Be A File Name: It Holds \"?\", Which A File Name Cannot Hold.";
+        QTest::newRow("dot dot") << ".."
+                                 << "Cannot Be A File Name: It May Not Hold / \\ : * ? \" < > | Or "
+                                    "A Control Character, Nor Be . Or ..";
+        QTest::newRow("device")
+            << "lpt1.log"
+            << "Cannot Be A File Name: The Terminal's System Keeps CON, PRN, AUX, NUL, COM1 To "
+               "COM9 And LPT1 To LPT9 For Its Devices, With Any Extension, And Cannot Open Such "
+               "A File.";
+    }
+    void refusalNamesTheReason() {
+        QFETCH(QString, typed);
+        QFETCH(QString, why);
+        MsgBoxScript boxes;
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        Type(Combo1Of(w), typed);
+        QTest::keyClick(Combo1Of(w), Qt::Key_Tab);
+        Compose(w, QStringLiteral("S"), QStringLiteral("Text"));
+        QTest::mouseClick(w.findChild<QWidget*>("Command3D1"), Qt::LeftButton);
+        QCOMPARE(boxes.asked().size(), 1);
+        QVERIFY2(boxes.asked()[0].text.endsWith(why), qPrintable(boxes.asked()[0].text));
+        QVERIFY(QDir(f.folder.file("TEXT")).isEmpty());
     }
 
     void failedSaveKeepsTheComposition_data() {
@@ -475,8 +563,8 @@ private slots:
         if (cause == "readonly" && QFileInfo(text + "/.").isWritable())
             QSKIP("running with rights that ignore a read-only folder");
         FrmMain& w = f.start();
-        QTest::keyClicks(w.Combo1(), "q0abc");
-        QTest::keyClick(w.Combo1(), Qt::Key_Tab);
+        QTest::keyClicks(Combo1Of(w), "q0abc");
+        QTest::keyClick(Combo1Of(w), Qt::Key_Tab);
         Compose(w, QStringLiteral("S"), QStringLiteral("Text"));
         QTest::mouseClick(w.findChild<QWidget*>("Command3D1"), Qt::LeftButton);
         QCOMPARE(boxes.asked().size(), 2);
@@ -486,10 +574,10 @@ private slots:
         QVERIFY2(report.text.startsWith(QStringLiteral("The Message Q0ABC.MES Was Not Saved.\n\n")),
                  qPrintable(report.text));
         QVERIFY2(report.text.size() > 40 && report.text.endsWith(why), qPrintable(report.text));
-        QCOMPARE(w.Combo1()->currentText(), QStringLiteral("Q0ABC"));
-        QCOMPARE(w.Label5()->text(), QStringLiteral("Q0ABC.MES"));
-        QCOMPARE(w.Text1()->text(), QStringLiteral("S"));
-        QCOMPARE(w.Text2()->toPlainText(), QStringLiteral("Text"));
+        QCOMPARE(Combo1Of(w)->currentText(), QStringLiteral("Q0ABC"));
+        QCOMPARE(Label5Of(w)->text(), QStringLiteral("Q0ABC.MES"));
+        QCOMPARE(Text1Of(w)->text(), QStringLiteral("S"));
+        QCOMPARE(Text2Of(w)->toPlainText(), QStringLiteral("Text"));
         if (cause != "missing")
             QCOMPARE(QDir(text).entryList(QDir::Files | QDir::Hidden), QStringList{});
         QFile::setPermissions(text, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

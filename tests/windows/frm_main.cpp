@@ -44,7 +44,9 @@ private slots:
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QCOMPARE(w.centralWidget()->size(), QSize(569, 422));
         QVERIFY(!w.menuBar()->isNativeMenuBar());
-        QVERIFY(!w.windowIcon().isNull());
+        // The task bar gets each size drawn as it is, never a small one scaled up.
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            QCOMPARE(w.windowIcon().pixmap(QSize(size, size)).size(), QSize(size, size));
     }
 
     void centredOnScreen() {
@@ -127,32 +129,32 @@ private slots:
                          label->contentsRect().width(),
                      l.name);
         }
-        QVERIFY(w.Label5()->text().isEmpty());
-        QVERIFY(w.Label5()->frameShape() == QFrame::Box);
-        QCOMPARE(w.Label5()->palette().color(QPalette::Window),
-                 w.Text1()->palette().color(QPalette::Base));
-        QVERIFY(w.Combo1()->isEditable());
-        QCOMPARE(w.Text2()->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QCOMPARE(w.Text2()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QCOMPARE(w.Text2()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(Label5Of(w)->text().isEmpty());
+        QVERIFY(Label5Of(w)->frameShape() == QFrame::Box);
+        QCOMPARE(Label5Of(w)->palette().color(QPalette::Window),
+                 Text1Of(w)->palette().color(QPalette::Base));
+        QVERIFY(Combo1Of(w)->isEditable());
+        QCOMPARE(Text2Of(w)->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(Text2Of(w)->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(Text2Of(w)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
 
     void fileListNeverShown() {
         MainWindowFixture f;
         f.folder.write("TEXT/Q0ABC.MES", "x\r\n");
         FrmMain& w = f.start();
-        QVERIFY(!w.File1()->isVisible());
-        QCOMPARE(w.File1()->pattern(), QStringLiteral("*.MES"));
-        w.File1()->setPath(f.folder.path());
-        w.File1()->refresh();
-        QVERIFY(!w.File1()->isVisible());
+        QVERIFY(!File1Of(w)->isVisible());
+        QCOMPARE(File1Of(w)->pattern(), QStringLiteral("*.MES"));
+        File1Of(w)->setPath(f.folder.path());
+        File1Of(w)->refresh();
+        QVERIFY(!File1Of(w)->isVisible());
     }
 
     void focusAndTabOrder() {
         MainWindowFixture f;
         GiveTerminalFont(f.folder);
         FrmMain& w = f.start();
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Combo1()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Combo1Of(w)));
         const QStringList expected{"Combo1",     "Text1",      "Text2",      "Command3D1",
                                    "Command3D2", "Command3D3", "Command3D4", "Command3D5",
                                    "Command3D6", "Command3D7", "Command3D8", "Command3D9",
@@ -173,38 +175,39 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("subject");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<MsgBoxAnswer>("answer");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("closed");
         for (const char* path : {"esc", "exit", "close"}) {
             const QString p = QString::fromLatin1(path);
             const QString none;
             const QByteArray row(path);
-            QTest::newRow(row + " empty") << p << none << none << int(MbYes) << false << true;
+            QTest::newRow(row + " empty")
+                << p << none << none << MsgBoxAnswer::Yes << false << true;
             QTest::newRow(row + " subject only")
-                << p << QStringLiteral("Hi") << none << int(MbYes) << false << true;
+                << p << QStringLiteral("Hi") << none << MsgBoxAnswer::Yes << false << true;
             QTest::newRow(row + " text yes") << p << QStringLiteral("Hi") << QStringLiteral("Hello")
-                                             << int(MbYes) << true << true;
+                                             << MsgBoxAnswer::Yes << true << true;
             QTest::newRow(row + " text no")
-                << p << none << QStringLiteral("Hello") << int(MbNo) << true << false;
+                << p << none << QStringLiteral("Hello") << MsgBoxAnswer::No << true << false;
         }
     }
     void exitQuestion() {
         QFETCH(QString, path);
         QFETCH(QString, subject);
         QFETCH(QString, text);
-        QFETCH(int, answer);
+        QFETCH(MsgBoxAnswer, answer);
         QFETCH(bool, asked);
         QFETCH(bool, closed);
         MsgBoxScript boxes;
         boxes.answer({answer});
         MainWindowFixture f;
         FrmMain& w = f.start();
-        w.Text1()->setText(subject);
-        w.Text2()->setPlainText(text);
-        w.Text2()->setFocus();
+        Text1Of(w)->setText(subject);
+        Text2Of(w)->setPlainText(text);
+        Text2Of(w)->setFocus();
         if (path == "esc")
-            QTest::keyClick(w.Text2(), Qt::Key_Escape);
+            QTest::keyClick(Text2Of(w), Qt::Key_Escape);
         else if (path == "exit")
             w.findChild<QAction*>("exitmnu")->trigger();
         else
@@ -217,15 +220,15 @@ private slots:
         }
         QCOMPARE(w.isVisible(), !closed);
         // After No everything typed stays as it was.
-        QCOMPARE(w.Text1()->text(), subject);
-        QCOMPARE(w.Text2()->toPlainText(), text);
+        QCOMPARE(Text1Of(w)->text(), subject);
+        QCOMPARE(Text2Of(w)->toPlainText(), text);
     }
 
     void escAnywhereInTheWindow() {
         MsgBoxScript boxes;
         MainWindowFixture f;
         FrmMain& w = f.start();
-        QTest::keyClick(w.Combo1(), Qt::Key_Escape);
+        QTest::keyClick(Combo1Of(w), Qt::Key_Escape);
         QVERIFY(!w.isVisible());
         QVERIFY(boxes.asked().isEmpty());
     }

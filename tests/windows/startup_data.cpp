@@ -30,7 +30,7 @@ private slots:
         QCOMPARE(f.state.FontSizeSetting, std::string("9"));
         QCOMPARE(f.folder.read("bramtove.ini"), Settings("9"));
         QCOMPARE(f.state.CallCount, 0);
-        QCOMPARE(w.Combo1()->count(), 0);
+        QCOMPARE(Combo1Of(w)->count(), 0);
         QVERIFY(f.state.PersonalDetails == PersonalDetailsRecord{});
         // The list and the personal details are only read at start-up.
         QVERIFY(!QFile::exists(f.folder.file("bramtove.dat")));
@@ -51,10 +51,10 @@ private slots:
         QCOMPARE(f.state.FontSizeSetting, std::string("9"));
         QCOMPARE(f.folder.read("bramtove.ini"), Settings("9"));
         QCOMPARE(f.state.CallCount, 2000);
-        QCOMPARE(w.Combo1()->count(), 2000);
-        QCOMPARE(w.Combo1()->itemText(0), QStringLiteral("C10"));
-        QVERIFY(w.Combo1()->findText(QStringLiteral("q0a")) >= 0);
-        QVERIFY(w.Combo1()->findText(QStringLiteral("C2001")) < 0);
+        QCOMPARE(Combo1Of(w)->count(), 2000);
+        QCOMPARE(Combo1Of(w)->itemText(0), QStringLiteral("C10"));
+        QVERIFY(Combo1Of(w)->findText(QStringLiteral("q0a")) >= 0);
+        QVERIFY(Combo1Of(w)->findText(QStringLiteral("C2001")) < 0);
         QCOMPARE(f.state.PersonalDetails.Qth, std::string("Hilltop"));
         QVERIFY(f.state.PersonalDetails.MyCall.empty());
         // Reading changes nothing in the list file.
@@ -71,14 +71,14 @@ private slots:
         QVERIFY(boxes.asked().isEmpty());
         QCOMPARE(f.state.FontSizeSetting, std::string("12"));
         QCOMPARE(f.state.CallCount, 3);
-        QCOMPARE(ItemsOf(w.Combo1()),
+        QCOMPARE(ItemsOf(Combo1Of(w)),
                  (QStringList{"Q0ABC", "q0zed", QString::fromUtf8("q0\u00e4rm")}));
         QCOMPARE(f.state.PersonalDetails.MyCall, std::string("Q0ME"));
         QCOMPARE(f.state.PersonalDetails.FirstName, std::string("J\xF6rg"));
         // The window opens with nothing composed and the focus in the call box.
-        QVERIFY(w.Combo1()->currentText().isEmpty());
-        QVERIFY(w.Label5()->text().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Combo1()));
+        QVERIFY(Combo1Of(w)->currentText().isEmpty());
+        QVERIFY(Label5Of(w)->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Combo1Of(w)));
     }
 };
 

@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(state.CallList[1], std::string("Q0B"));
         QCOMPARE(state.CallList[2], std::string("Q0A"));
         QCOMPARE(state.CallList[2000], std::string("C2000"));
-        SaveCallList(state);
+        QVERIFY(SaveCallList(state).ok);
         QByteArray expected = file;
         expected.replace("\r\n\r\n", "\r\n").replace("Q0A\n", "Q0A\r\n");
         QCOMPARE(folder.read("bramtove.dat"), expected);
@@ -94,9 +94,21 @@ private slots:
         LoadCallList(state);
         QCOMPARE(state.CallCount, 0);
         QVERIFY(state.CallList[1].empty());
-        SaveCallList(state);
+        QVERIFY(SaveCallList(state).ok);
         QVERIFY(QFile::exists(folder.file("bramtove.dat")));
         QCOMPARE(folder.read("bramtove.dat"), QByteArray());
+    }
+
+    void callListSaveReportsFailure() {
+        TestProgramFolder folder;
+        QVERIFY(QDir(folder.path()).mkdir("bramtove.dat"));
+        ProgramState state = StateIn(folder);
+        state.CallList[1] = "Q0A";
+        state.CallCount = 1;
+        const WriteResult saved = SaveCallList(state);
+        QVERIFY(!saved.ok);
+        QVERIFY(!saved.error.isEmpty());
+        QVERIFY(QFileInfo(folder.file("bramtove.dat")).isDir());
     }
 
     void personalDetailsReadNeverWritten() {

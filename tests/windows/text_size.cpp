@@ -55,16 +55,16 @@ bool StoreIsReal(const MainWindowFixture& f) {
 QString Colours(FrmMain& w) {
     QString marks;
     for (int i = 0; i < 6; ++i)
-        marks += w.SizeButton(i)->foreColor() == Red    ? 'R'
-                 : w.SizeButton(i)->foreColor() == Blue ? 'b'
-                                                        : '?';
+        marks += SizeButtonOf(w, i)->foreColor() == Red    ? 'R'
+                 : SizeButtonOf(w, i)->foreColor() == Blue ? 'b'
+                                                           : '?';
     return marks;
 }
 
 int VisibleButtons(FrmMain& w) {
     int n = 0;
     for (int i = 0; i < 6; ++i)
-        n += w.SizeButton(i)->isVisible();
+        n += SizeButtonOf(w, i)->isVisible();
     return n;
 }
 
@@ -77,7 +77,7 @@ QString Marked(int button) {
 
 // The text shown in the terminal font at the height the size asks for.
 void VerifyTerminalFont(FrmMain& w, double points) {
-    const QFont font = w.Text2()->font();
+    const QFont font = Text2Of(w)->font();
     QCOMPARE(QFontInfo(font).family(), QStringLiteral("TarnVek"));
     QVERIFY(!font.bold());
     const double expected = NearestFontSize(points, "TARNVEK", TwipsPerPixel());
@@ -86,11 +86,11 @@ void VerifyTerminalFont(FrmMain& w, double points) {
 }
 
 void VerifyFallback(FrmMain& w) {
-    const QFont font = w.Text2()->font();
+    const QFont font = Text2Of(w)->font();
     QCOMPARE(font.family(), FontRegistry().DesignFace("terminal"));
     QCOMPARE(font.pointSizeF(), 9.0);
     QVERIFY(!font.bold());
-    QCOMPARE(w.Text2()->height(), Twips(4400));
+    QCOMPARE(Text2Of(w)->height(), Twips(4400));
     QCOMPARE(VisibleButtons(w), 0);
 }
 
@@ -151,7 +151,7 @@ private slots:
                 VerifyFallback(w);
             } else {
                 // No size ran: the text keeps its design font and the buttons stay.
-                QCOMPARE(w.Text2()->font(), FontRegistry().DesignFont("Terminal", 9, true));
+                QCOMPARE(Text2Of(w)->font(), FontRegistry().DesignFont("Terminal", 9, true));
                 QCOMPARE(VisibleButtons(w), 6);
             }
             return;
@@ -166,7 +166,7 @@ private slots:
         f.folder.write("tarnvek.fon", TerminalFon("Decoy"));
         FrmMain& w = f.start();
         QVERIFY(!FaceKnown("Decoy"));
-        QCOMPARE(QFontInfo(w.Text2()->font()).family(), QStringLiteral("TarnVek"));
+        QCOMPARE(QFontInfo(Text2Of(w)->font()).family(), QStringLiteral("TarnVek"));
     }
 
     void brokenFileKeepsTheDesignFont() {
@@ -177,7 +177,7 @@ private slots:
         FrmMain& w = f.start();
         QVERIFY(!FaceKnown("TarnVek"));
         if (f.state.FontSizeSetting == "10")
-            QCOMPARE(w.Text2()->font(), FontRegistry().DesignFont("Terminal", 9, true));
+            QCOMPARE(Text2Of(w)->font(), FontRegistry().DesignFont("Terminal", 9, true));
     }
 
     void eachButtonMarksItselfAndIsStored() {
@@ -186,7 +186,7 @@ private slots:
         FrmMain& w = f.start();
         for (int i = 5; i >= 0; --i) {
             const SizeButtonInfo& info = SizeButtons[std::size_t(i)];
-            QTest::mouseClick(w.SizeButton(i), Qt::LeftButton);
+            QTest::mouseClick(SizeButtonOf(w, i), Qt::LeftButton);
             QCOMPARE(Colours(w), Marked(i));
             QCOMPARE(f.state.FontSizeSetting, std::string(info.stored));
             VerifyTerminalFont(w, info.points);
@@ -202,10 +202,10 @@ private slots:
         MainWindowFixture f;
         Prepare(f, Font::FileOnly, nullptr);
         FrmMain& w = f.start();
-        QTest::mouseClick(w.SizeButton(2), Qt::LeftButton);
-        QCOMPARE(w.Text2()->font().pointSizeF(), 10.5);
-        QCOMPARE(QFontInfo(w.Text2()->font()).pixelSize(), 14);
-        QCOMPARE(w.SizeButton(2)->foreColor(), Red);
+        QTest::mouseClick(SizeButtonOf(w, 2), Qt::LeftButton);
+        QCOMPARE(Text2Of(w)->font().pointSizeF(), 10.5);
+        QCOMPARE(QFontInfo(Text2Of(w)->font()).pixelSize(), 14);
+        QCOMPARE(SizeButtonOf(w, 2)->foreColor(), Red);
     }
 
     void chosenSizeIsUsedAtTheNextStart() {
@@ -214,7 +214,7 @@ private slots:
         FrmMain& w = f.start();
         if (!StoreIsReal(f))
             QSKIP("the settings store does not write bramtove.ini yet");
-        QTest::mouseClick(w.SizeButton(4), Qt::LeftButton);
+        QTest::mouseClick(SizeButtonOf(w, 4), Qt::LeftButton);
         f.window.reset();
         f.state = ProgramState{};
         FrmMain& again = f.start();
@@ -229,7 +229,7 @@ private slots:
         VerifyFallback(w);
         // Even once the face is known, the buttons do not come back.
         QVERIFY(AddFontResourceData(TerminalFon()) > 0);
-        w.SizeButton(5)->click();
+        SizeButtonOf(w, 5)->click();
         QCOMPARE(VisibleButtons(w), 0);
         VerifyTerminalFont(w, 20);
         QCOMPARE(f.state.FontSizeSetting, std::string("20"));
@@ -243,16 +243,15 @@ private slots:
         if (f.state.FontSizeSetting != "10")
             QSKIP("the settings store does not read bramtove.ini yet");
         QCOMPARE(VisibleButtons(w), 6);
-        QTest::mouseClick(w.SizeButton(0), Qt::LeftButton);
+        QTest::mouseClick(SizeButtonOf(w, 0), Qt::LeftButton);
         VerifyFallback(w);
         // The choice is still stored.
         QCOMPARE(f.folder.read("bramtove.ini"), Settings("8"));
         QCOMPARE(Colours(w), Marked(0));
     }
-    // Keys typed into the message text, with the queued line breaks delivered
-    // after each key as they would be while typing.
+    // Keys typed into the message text one at a time.
     void typing_data() {
-        QTest::addColumn<QString>("keys"); // \b Backspace, \r Enter
+        QTest::addColumn<QString>("keys"); // \b Backspace, \r Enter, \x7f Delete
         QTest::addColumn<QString>("text");
         const QString a69(69, 'a');
         QTest::newRow("69 letters and a blank") << a69 + " next" << a69 + " \nnext";
@@ -265,49 +264,72 @@ private slots:
         QTest::newRow("enter starts the count again")
             << QString(60, 'a') + "\r" + QString(10, 'b') + " c"
             << QString(60, 'a') + "\n" + QString(10, 'b') + " c";
+        QTest::newRow("delete types nothing") << "\r\x7f" + QString(68, 'a') + " c d"
+                                              << "\n" + QString(68, 'a') + " c \nd";
     }
     void typing() {
         QFETCH(QString, keys);
         QFETCH(QString, text);
         MainWindowFixture f;
         FrmMain& w = f.start();
-        w.Text2()->setFocus();
+        Text2Of(w)->setFocus();
         for (const QChar key : keys) {
             if (key == '\b')
-                QTest::keyClick(w.Text2(), Qt::Key_Backspace);
+                QTest::keyClick(Text2Of(w), Qt::Key_Backspace);
             else if (key == '\r')
-                QTest::keyClick(w.Text2(), Qt::Key_Return);
+                QTest::keyClick(Text2Of(w), Qt::Key_Return);
+            else if (key == '\x7f')
+                QTest::keyClick(Text2Of(w), Qt::Key_Delete);
             else
-                QTest::keyClick(w.Text2(), key.toLatin1());
+                QTest::keyClick(Text2Of(w), key.toLatin1());
             QCoreApplication::processEvents();
         }
-        QCOMPARE(w.Text2()->toPlainText(), text);
+        QCOMPARE(Text2Of(w)->toPlainText(), text);
+    }
+
+    // Keys that arrive faster than they are handled (a burst from an input
+    // tool, a loaded machine) still get the break right after its blank.
+    void queuedKeysKeepTheBreakInPlace() {
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        Text2Of(w)->setFocus();
+        const QString keys = QString(69, 'a') + " bcd efg";
+        for (const QChar key : keys) {
+            QCoreApplication::postEvent(Text2Of(w),
+                                        new QKeyEvent(QEvent::KeyPress, key.toUpper().unicode(),
+                                                      Qt::NoModifier, QString(key)));
+            QCoreApplication::postEvent(Text2Of(w),
+                                        new QKeyEvent(QEvent::KeyRelease, key.toUpper().unicode(),
+                                                      Qt::NoModifier, QString(key)));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(Text2Of(w)->toPlainText(), QString(69, 'a') + " \nbcd efg");
     }
 
     void lineBreakGoesToTheMessageText() {
         MainWindowFixture f;
         FrmMain& w = f.start();
-        w.Text2()->setFocus();
-        QTest::keyClicks(w.Text2(), QString(70, 'a'));
-        QTest::keyClick(w.Text2(), ' ');
-        // The focus moves before the line break is delivered.
-        w.Text1()->setFocus();
+        Text2Of(w)->setFocus();
+        QTest::keyClicks(Text2Of(w), QString(70, 'a'));
+        QTest::keyClick(Text2Of(w), ' ');
+        // The break is in with the blank: moving the focus at once changes nothing.
+        Text1Of(w)->setFocus();
         QCoreApplication::processEvents();
-        QCOMPARE(w.Text1()->text(), QString());
-        QCOMPARE(w.Text2()->toPlainText(), QString(70, 'a') + " \n");
+        QCOMPARE(Text1Of(w)->text(), QString());
+        QCOMPARE(Text2Of(w)->toPlainText(), QString(70, 'a') + " \n");
     }
 
     void replacedTextStartsAFreshLine() {
         MainWindowFixture f;
         FrmMain& w = f.start();
-        w.Text2()->setFocus();
-        QTest::keyClicks(w.Text2(), QString(65, 'a'));
-        w.Text2()->clear();
+        Text2Of(w)->setFocus();
+        QTest::keyClicks(Text2Of(w), QString(65, 'a'));
+        Text2Of(w)->clear();
         w.ResetLineBuffer();
-        QTest::keyClicks(w.Text2(), QString(10, 'b'));
-        QTest::keyClick(w.Text2(), ' ');
+        QTest::keyClicks(Text2Of(w), QString(10, 'b'));
+        QTest::keyClick(Text2Of(w), ' ');
         QCoreApplication::processEvents();
-        QCOMPARE(w.Text2()->toPlainText(), QString(10, 'b') + " ");
+        QCOMPARE(Text2Of(w)->toPlainText(), QString(10, 'b') + " ");
     }
 };
 

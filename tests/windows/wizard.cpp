@@ -21,6 +21,7 @@
 #include "tests/support/main_window.h"
 #include "tests/support/msgbox_script.h"
 #include "tests/support/program_folder.h"
+#include "wizard/script_wizard.h"
 #include "wizard/wiz1.h"
 #include "wizard/wiz2.h"
 
@@ -49,6 +50,7 @@ struct Wizard {
     FontRegistry fonts; // outlives the windows
     QWidget owner;
     MsgBoxScript boxes;
+    ScriptWizard wizard{state, fonts, &owner};
     QPointer<Wiz1> w1;
 
     Wizard() {
@@ -56,10 +58,11 @@ struct Wizard {
         open();
     }
     void open() {
-        w1 = Wiz1::Open(state, fonts, &owner);
+        wizard.Open();
+        w1 = wizard.FirstWindow();
         QVERIFY(QTest::qWaitForWindowActive(w1));
     }
-    Wiz2* w2() const { return w1 ? w1->SecondWindow() : nullptr; }
+    Wiz2* w2() const { return wizard.SecondWindow(); }
 
     template <typename T = QWidget> T* c1(const char* name) { return Find<T>(w1, name); }
     template <typename T = QWidget> T* c2(const char* name) { return Find<T>(w2(), name); }
@@ -314,6 +317,47 @@ private slots:
                                 "Command6"));
     }
 
+    // Tab walks the page shown and the Cancel button only, in the tab order:
+    // nothing a later page covers takes the focus.
+    void tabStaysOnThePageShown() {
+        Wizard z;
+        // The names the focus visits on `count` presses of Tab.
+        const auto tabs = [](int count) {
+            QStringList names;
+            for (int i = 0; i < count; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                names << QApplication::focusWidget()->objectName();
+            }
+            return names.join(QLatin1Char(' '));
+        };
+        z.c1("Command1")->setFocus();
+        QCOMPARE(tabs(18), QStringLiteral("Command2 btnf2 btnf3 btnf4 btnf5 btnf6 btnf7 btnf8 "
+                                          "btnf9 Command11 Command3D3 Command3D4 Command3D5 "
+                                          "Command3D6 Command3D7 Command3D8 Command3D9 Command1"));
+        z.click1("btnf3");
+        z.click1("Command2");
+        QCOMPARE(tabs(4), QStringLiteral("Command11 Command3 Command4 Text1"));
+        z.click1("Command4");
+        QCOMPARE(tabs(4), QStringLiteral("Command11 Command5 Command6 Text2"));
+        z.click1("Command6");
+        QCOMPARE(tabs(5), QStringLiteral("Command7 Command8 Command3D1 Command3D2 Command11"));
+        z.click1("Command3D1");
+        QCOMPARE(tabs(4), QStringLiteral("Command11 Command7 Command8 Text3"));
+        z.click1("Command8");
+        QCOMPARE(tabs(4), QStringLiteral("Command11 Command9 Command10 Text4"));
+        // Shift+Tab goes the other way round the same controls.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command10"));
+        z.click1("Command10");
+        QVERIFY(QTest::qWaitForWindowActive(z.w2()));
+
+        // The station types are one group, entered once by Tab (the arrows move within).
+        QCOMPARE(tabs(4), QStringLiteral("Command1 Command2 Option3 Command6"));
+        z.click2("Command2");
+        z.c2("Command3")->setFocus();
+        QCOMPARE(tabs(3), QStringLiteral("Command4 Command6 Command3"));
+    }
+
     // Every page's Back and Next, with each answer copied only by them.
     void pagesForwardAndBack() {
         Wizard z;
@@ -390,7 +434,7 @@ private slots:
         Wizard z;
         z.answer("T", "Q0ABC", "", "");
         z.click2("Command2");
-        Wiz1::Open(z.state, z.fonts, &z.owner);
+        z.wizard.Open();
         QCOMPARE(z.page(), 5);
         z.click1("Command10");
         QCOMPARE(z.page2(), 2);
@@ -561,7 +605,7 @@ private slots:
         };
         const QString review = page == 8 ? z.review()->toPlainText() : QString();
 
-        z.boxes.answer({MbNo});
+        z.boxes.answer({MsgBoxAnswer::No});
         ask();
         QCOMPARE(z.boxes.asked().size(), 1);
         QCOMPARE(z.boxes.asked().at(0).text, kLeaveText);
@@ -578,7 +622,7 @@ private slots:
         if (page == 8)
             QCOMPARE(z.review()->toPlainText(), review);
 
-        z.boxes.answer({MbYes});
+        z.boxes.answer({MsgBoxAnswer::Yes});
         ask();
         QCOMPARE(z.boxes.asked().size(), 2);
         QPointer<Wiz2> second = z.w2();
@@ -650,7 +694,7 @@ private slots:
         z.answer("First", "Q0ABC", "", "");
         z.click2("Option6");
         z.click2("Command2");
-        z.boxes.answer({MbYes});
+        z.boxes.answer({MsgBoxAnswer::Yes});
         z.click2("Command6");
         QVERIFY(z.closed());
 
@@ -701,7 +745,7 @@ private slots:
         z.toReview("Option5");
         const std::string script = BuildScriptText(z.state.ScriptAnswers);
         QCOMPARE(static_cast<int>(std::count(script.begin(), script.end(), '\n')), 28);
-        z.boxes.answer({MbYes});
+        z.boxes.answer({MsgBoxAnswer::Yes});
         z.click2("Command3D1");
         QCOMPARE(z.boxes.asked().size(), 1);
         QCOMPARE(z.boxes.asked().at(0).text, kSaveText);
@@ -761,7 +805,7 @@ private slots:
         z.answer("T", "Q0ABC", "", "");
         z.toReview("Option2");
         z.review()->setPlainText(QStringLiteral("kept"));
-        z.boxes.answer({MbNo});
+        z.boxes.answer({MsgBoxAnswer::No});
         z.click2("Command3D1");
         QCOMPARE(z.boxes.asked().size(), 1);
         QVERIFY(!z.closed());
@@ -786,6 +830,11 @@ private slots:
         QTest::newRow("wildcard") << QStringLiteral("Q0*")
                                   << QStringLiteral("The Call Sign Holds \"*\", Which A File Name "
                                                     "Cannot Hold.");
+        QTest::newRow("device") << QStringLiteral("Nul.txt")
+                                << QStringLiteral("The Call Sign \"NUL.TXT\" Is A Device Name "
+                                                  "(CON, PRN, AUX, NUL, COM1 To COM9 And LPT1 To "
+                                                  "LPT9), Which The Terminal Cannot Open As A "
+                                                  "File.");
     }
     void saveRefusesCallSign() {
         QFETCH(QString, call);
@@ -889,11 +938,11 @@ private slots:
         QVERIFY(!first->isVisible());
         wizmnu->trigger();
         QVERIFY(first->isVisible());
-        QVERIFY(first->SecondWindow()->isVisible());
+        QVERIFY(main.findChild<Wiz2*>()->isVisible());
         QCOMPARE(f.state.ScriptAnswers.Title, std::string("Kept"));
 
         // Once left, the menu item loads a fresh wizard.
-        boxes.answer({MbYes});
+        boxes.answer({MsgBoxAnswer::Yes});
         first->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
