@@ -3,6 +3,7 @@
 # invalid size and a folder without its font file, as PNGs, so that a change
 # meant to keep the look can be checked pixel by pixel (bench/same_pixels.py).
 #   bench/window_screens.sh PROGRAM OUTPUT_FOLDER [DISPLAY_NUMBER]
+# (TERMINAL_FOLDER=DIR: start on a copy of DIR instead of the demo folder)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:?give the bramtove executable}
@@ -16,7 +17,7 @@ trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 export DISPLAY=":$display" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb
 for i in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
 shot() { # NAME SETTING [nofont]
-    rm -rf "$work/terminal" && cp -r "$root/examples/terminal" "$work/terminal"
+    rm -rf "$work/terminal" && cp -r "${TERMINAL_FOLDER:-$root/examples/terminal}" "$work/terminal"
     printf 'This is the INI file for BRAMTOve.\r\n[FONT]\r\nFONTSIZE=%s\r\n***EOF\r\n' "$2" \
         >"$work/terminal/bramtove.ini"
     [ "${3:-}" = nofont ] && rm "$work/terminal/tarnvek.fon"
