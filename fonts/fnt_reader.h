@@ -65,10 +65,10 @@ struct FntStrike {
 int StrikeEm(const FntStrike& strike);
 
 // Limits beyond which a font counts as broken rather than large.
-inline constexpr int FntMaxPixels = 256;                   // height and glyph width
+inline constexpr int FntMaxPixels = 256;                  // height and glyph width
 inline constexpr std::size_t FntMaxGlyphBytes = 4u << 20; // all glyphs of one file
-inline constexpr std::size_t FntMaxStrikes = 64;           // distinct strikes of one file
-inline constexpr std::size_t FntMaxFaceBytes = 256;        // a face name and its NUL
+inline constexpr std::size_t FntMaxStrikes = 64;          // distinct strikes of one file
+inline constexpr std::size_t FntMaxFaceBytes = 256;       // a face name and its NUL
 
 // One FNT resource. Nothing for a vector font or anything broken.
 std::optional<FntStrike> ReadFntResource(std::string_view bytes);
