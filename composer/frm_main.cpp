@@ -29,7 +29,11 @@ constexpr int ClientHeight = 422;
 FrmMain::FrmMain(ProgramState& state, QWidget* parent)
     : QMainWindow(parent), state_(state), ui_(std::make_unique<Ui::FrmMain>()) {
     ui_->setupUi(this);
-    ApplyDesign(this);
+    // The message text shows its design font only where the terminal font
+    // cannot serve, so its font is set once, when the text size is known.
+    const QString textDesignFont = ui_->Text2->property("designFont").toString();
+    ui_->Text2->setProperty("designFont", QVariant());
+    ApplyDesign(this, fonts_);
     setWindowIcon(ProgramIcon());
     ui_->Panel3D1->setFixedSize(ClientWidth, ClientHeight);
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
@@ -46,10 +50,10 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent)
     SetUpComposing();
     SetUpPasting();
     InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
-    textSize_ = new TextSizePart(state_, ui_->Text2,
+    textSize_ = new TextSizePart(state_, fonts_, ui_->Text2,
                                  {ui_->Command3D3, ui_->Command3D4, ui_->Command3D5,
                                   ui_->Command3D6, ui_->Command3D7, ui_->Command3D8},
-                                 this);
+                                 textDesignFont, this);
 }
 
 FrmMain::~FrmMain() = default;
@@ -116,7 +120,7 @@ void FrmMain::exitmnu_Click() {
 
 void FrmMain::wizmnu_Click() {
     if (!wizard_)
-        wizard_ = new ScriptWizard(state_, this);
+        wizard_ = new ScriptWizard(state_, fonts_, this);
     wizard_->Open();
 }
 
@@ -132,29 +136,29 @@ void ShowInFront(QWidget* window) {
 void FrmMain::callsmnu_Click() {
     // One editor at a time: a second click brings the open one to the front.
     if (!newcall_)
-        newcall_ = new NewCall(state_, *this, this);
+        newcall_ = new NewCall(state_, *this, fonts_, this);
     ShowInFront(newcall_);
 }
 
 void FrmMain::aboutmnu_Click() {
     if (!about_)
-        about_ = new About(this);
+        about_ = new About(fonts_, this);
     ShowInFront(about_);
 }
 
 void FrmMain::Command3D9_Click() {
-    (new ReEdit(state_, *this, this))->Open();
+    (new ReEdit(state_, *this, fonts_, this))->Open();
 }
 
 void FrmMain::Command3D10_Click() {
     if (!deletePicker_)
-        deletePicker_ = new DeleteMes(state_, *this, this);
+        deletePicker_ = new DeleteMes(state_, *this, fonts_, this);
     deletePicker_->Open();
 }
 
 void FrmMain::Command3D2_Click() {
     // While it is open, a second click brings the same window to the front.
     if (!sigform_)
-        sigform_ = new Sigform(state_, *this, this);
+        sigform_ = new Sigform(state_, *this, fonts_, this);
     ShowInFront(sigform_);
 }

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "platform/fonts.h"
 #include "platform/key_preview.h"
 #include "rules/line_breaking.h"
 #include "store/program_state.h"
@@ -91,6 +92,8 @@ private:
     QString MessageText() const;
 
     ProgramState& state_;
+    // The fonts this window and the windows it opens register, for their lifetime.
+    FontRegistry fonts_;
     std::unique_ptr<Ui::FrmMain> ui_;
     TextSizePart* textSize_ = nullptr;
     ScriptWizard* wizard_ = nullptr;

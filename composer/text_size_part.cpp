@@ -2,10 +2,10 @@
 
 #include <QPlainTextEdit>
 
+#include "platform/design.h"
 #include "platform/fonts.h"
 #include "platform/sscommand.h"
 #include "platform/text_file.h"
-#include "platform/text_font.h"
 #include "platform/window_setup.h"
 #include "rules/text_size.h"
 #include "store/stores.h"
@@ -20,9 +20,10 @@ QString TerminalFaceName() {
 }
 } // namespace
 
-TextSizePart::TextSizePart(ProgramState& state, QPlainTextEdit* text,
-                           std::array<SSCommand*, 6> buttons, QObject* parent)
-    : QObject(parent), state_(state), text_(text), buttons_(buttons) {
+TextSizePart::TextSizePart(ProgramState& state, FontRegistry& fonts, QPlainTextEdit* text,
+                           std::array<SSCommand*, 6> buttons, QString designFont, QObject* parent)
+    : QObject(parent), state_(state), fonts_(fonts), text_(text), buttons_(buttons),
+      designFont_(std::move(designFont)) {
     // Command3D3 to Command3D8, smallest size first.
     void (TextSizePart::*const handlers[])() = {
         &TextSizePart::Command3D3_Click, &TextSizePart::Command3D4_Click,
@@ -33,45 +34,44 @@ TextSizePart::TextSizePart(ProgramState& state, QPlainTextEdit* text,
 }
 
 void TextSizePart::RegisterTextFont() {
-    const QString face = TerminalFaceName();
-    if (!FaceKnown(face)) {
-        const QString file = ResolveName(state_.ProgramFolder, QStringLiteral("tarnvek.fon"));
-        // Each size is registered when it is first asked for (SetTextFont).
-        if (AddFontResourceOnDemand(file, PixelsOfPoints(text_->font().pointSizeF())) == 0)
-            return; // the message text keeps the font it was designed with
-        // Registration lasts for the run; every window sees the new face.
-    }
-    QFont font = text_->font();
-    font.setFamily(QStringLiteral("TarnVek"));
-    font.setBold(false);
-    text_->setFont(font);
+    // Each size is registered when it is first asked for (SetTextFont).
+    if (!fonts_.Knows(TerminalFaceName()))
+        fonts_.AddFile(ResolveName(state_.ProgramFolder, QStringLiteral("tarnvek.fon")));
 }
 
 void TextSizePart::ApplyStoredTextSize() {
-    const auto button = SizeButtonForSetting(state_.FontSizeSetting);
-    if (!button)
+    if (const auto button = SizeButtonForSetting(state_.FontSizeSetting)) {
+        Click(*button);
         return;
-    Click(*button);
+    }
+    QFont font = DesignFontFrom(designFont_, fonts_);
+    const QString face = TerminalFaceName();
+    if (fonts_.Knows(face)) {
+        fonts_.PrepareSize(face, PixelsOfPoints(font.pointSizeF()), false);
+        font.setFamily(QStringLiteral("TarnVek"));
+        font.setBold(false);
+    }
+    text_->setFont(font);
 }
 
 void TextSizePart::SetTextFont(double size) {
     QFont font = text_->font();
     font.setBold(false);
     const QString face = TerminalFaceName();
-    if (FaceKnown(face)) {
+    if (fonts_.Knows(face)) {
         font.setFamily(face);
         // The face is known, so the box shows it under the name it was set by;
         // asking the toolkit would load a font only to be replaced at once.
         const std::string shown = font.family().toStdString();
         const double points = NearestFontSize(size, shown, TwipsPerPixel());
         if (points > 0) {
-            RegisterFontSize(face, PixelsOfPoints(points), false);
+            fonts_.PrepareSize(face, PixelsOfPoints(points), false);
             font.setPointSizeF(points);
             text_->setFont(font);
             return;
         }
     }
-    text_->setFont(DesignFont(QStringLiteral("terminal"), 9, false));
+    text_->setFont(fonts_.DesignFont(QStringLiteral("terminal"), 9, false));
     QRect box = text_->geometry();
     box.setHeight(Twips(FallbackHeightTwips));
     text_->setGeometry(box);

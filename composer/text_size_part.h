@@ -4,9 +4,11 @@
 #include <cstddef>
 
 #include <QObject>
+#include <QString>
 
 #include "store/program_state.h"
 
+class FontRegistry;
 class QPlainTextEdit;
 class SSCommand;
 
@@ -15,13 +17,17 @@ class SSCommand;
 class TextSizePart : public QObject {
     Q_OBJECT
 public:
-    TextSizePart(ProgramState& state, QPlainTextEdit* text, std::array<SSCommand*, 6> buttons,
-                 QObject* parent = nullptr);
+    // `designFont` is the message text's own design font ("face,points[,bold]"),
+    // which it shows only where no size of the terminal font is applied.
+    TextSizePart(ProgramState& state, FontRegistry& fonts, QPlainTextEdit* text,
+                 std::array<SSCommand*, 6> buttons, QString designFont, QObject* parent = nullptr);
 
-    // Makes the terminal's font file known to the toolkit, when it can be read,
-    // and shows the message text in it.
+    // Makes the terminal's font file known to the registry, when it can be
+    // read; its sizes are registered as they are applied.
     void RegisterTextFont();
-    // Applies FontSizeSetting as its button's click would, when a button has that size.
+    // Applies FontSizeSetting as its button's click would, when a button has
+    // that size; else the design size, in the terminal face where there is one.
+    // The message text's font is set here, once.
     void ApplyStoredTextSize();
     // The message text is shown in this size (points) of the terminal font;
     // when that font cannot be had, in the fallback face, and the size buttons
@@ -39,6 +45,8 @@ private:
     void Mark(std::size_t button);
 
     ProgramState& state_;
+    FontRegistry& fonts_;
     QPlainTextEdit* text_;
     std::array<SSCommand*, 6> buttons_;
+    QString designFont_;
 };

@@ -1,55 +1,18 @@
 #include "fonts/fnt_reader.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "fonts/byte_io.h"
+
 namespace {
 
 constexpr int FontResourceType = 0x8008;
 constexpr std::size_t V2HeaderSize = 118;
 constexpr std::size_t V3HeaderSize = 148;
 
-// Little-endian reads that say so when the bytes run out.
-class Reader {
-public:
-    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
-
-    bool has(std::uint64_t offset, std::uint64_t count) const {
-        return offset <= bytes_.size() && count <= bytes_.size() - offset;
-    }
-    std::optional<std::uint32_t> u8(std::uint64_t at) const { return number(at, 1); }
-    std::optional<std::uint32_t> u16(std::uint64_t at) const { return number(at, 2); }
-    std::optional<std::uint32_t> u32(std::uint64_t at) const { return number(at, 4); }
-    // The bytes asked for, or nothing when they are not all there.
-    std::string_view slice(std::uint64_t at, std::uint64_t count) const {
-        if (!has(at, count))
-            return {};
-        return bytes_.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(count));
-    }
-    // A NUL-terminated text from `at`, at most `limit` bytes; nothing when it
-    // runs off the end unterminated.
-    std::optional<std::string> text(std::uint64_t at, std::size_t limit) const {
-        if (at >= bytes_.size())
-            return std::nullopt;
-        const std::string_view rest = bytes_.substr(static_cast<std::size_t>(at));
-        const std::size_t end = rest.find('\0');
-        if (end == std::string_view::npos)
-            return std::nullopt;
-        return std::string(rest.substr(0, std::min(end, limit)));
-    }
-
-private:
-    std::optional<std::uint32_t> number(std::uint64_t at, int size) const {
-        if (!has(at, static_cast<std::uint64_t>(size)))
-            return std::nullopt;
-        std::uint32_t value = 0;
-        for (int i = size - 1; i >= 0; --i)
-            value =
-                (value << 8) | static_cast<unsigned char>(bytes_[static_cast<std::size_t>(at) + i]);
-        return value;
-    }
-    std::string_view bytes_;
-};
-
 // The fixed part of an FNT header, read field by field in file order.
-bool ReadHeader(const Reader& in, FntStrike& s, std::uint32_t& faceOffset) {
+bool ReadHeader(const ByteReader& in, FntStrike& s, std::uint32_t& faceOffset) {
     auto v16 = [&](std::uint64_t at) { return static_cast<int>(*in.u16(at)); };
     auto v8 = [&](std::uint64_t at) { return static_cast<int>(*in.u8(at)); };
     s.copyright = std::string(in.slice(6, 60));
@@ -82,7 +45,8 @@ bool ReadHeader(const Reader& in, FntStrike& s, std::uint32_t& faceOffset) {
 
 // The glyph bitmap at `offset`: byte columns of 8 pixels, each pixHeight bytes
 // tall, one after the other; turned into rows.
-std::optional<FntGlyph> ReadGlyph(const Reader& in, int width, std::uint64_t offset, int height) {
+std::optional<FntGlyph> ReadGlyph(const ByteReader& in, int width, std::uint64_t offset,
+                                  int height) {
     if (width > FntMaxPixels)
         return std::nullopt;
     const int columns = (width + 7) / 8;
@@ -102,7 +66,7 @@ std::optional<FntGlyph> ReadGlyph(const Reader& in, int width, std::uint64_t off
 }
 
 std::optional<FntStrike> ReadStrike(std::string_view bytes, std::size_t& budget) {
-    const Reader in(bytes);
+    const ByteReader in(bytes);
     const auto version = in.u16(0);
     if (!version || (*version != 0x200 && *version != 0x300))
         return std::nullopt;
@@ -121,7 +85,9 @@ std::optional<FntStrike> ReadStrike(std::string_view bytes, std::size_t& budget)
     if (!ReadHeader(in, s, faceOffset))
         return std::nullopt;
 
-    const auto faceName = in.text(faceOffset, 255);
+    // A face name is short; looking no further than this keeps a read linear
+    // in the file's size, however many strikes it holds.
+    const auto faceName = in.text(faceOffset, FntMaxFaceBytes);
     if (!faceName)
         return std::nullopt;
     s.face = *faceName;
@@ -149,7 +115,7 @@ std::optional<FntStrike> ReadStrike(std::string_view bytes, std::size_t& budget)
 
 // The FONT resources named by an NE resource table, each as its bytes.
 std::optional<std::vector<std::string_view>> FontResources(std::string_view bytes) {
-    const Reader in(bytes);
+    const ByteReader in(bytes);
     const auto neOffset = in.u32(0x3C);
     if (!neOffset || in.slice(*neOffset, 2) != "NE")
         return std::nullopt;
@@ -162,6 +128,8 @@ std::optional<std::vector<std::string_view>> FontResources(std::string_view byte
         return std::nullopt;
     at += 2;
 
+    // Each resource once, however many entries name it.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> seen;
     std::vector<std::string_view> fonts;
     for (;;) {
         const auto type = in.u16(at);
@@ -180,6 +148,12 @@ std::optional<std::vector<std::string_view>> FontResources(std::string_view byte
             const std::uint64_t length = static_cast<std::uint64_t>(*in.u16(at + 2)) << *shift;
             if (!in.has(offset, length))
                 return std::nullopt;
+            const std::pair place{offset, length};
+            if (std::find(seen.begin(), seen.end(), place) != seen.end())
+                continue;
+            if (seen.size() == FntMaxStrikes)
+                return std::nullopt;
+            seen.push_back(place);
             fonts.push_back(in.slice(offset, length));
         }
     }
@@ -212,7 +186,7 @@ std::optional<std::vector<FntStrike>> ReadFonFile(std::string_view bytes) {
     if (!resources)
         return std::nullopt;
     for (const std::string_view resource : *resources) {
-        const Reader in(resource);
+        const ByteReader in(resource);
         const auto type = in.u16(66);
         if (type && (*type & 1))
             continue; // a vector font: nothing to draw from here

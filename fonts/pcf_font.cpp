@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "fonts/byte_io.h"
+
 namespace {
 
 // Table types and the format used for every table: rows padded to 4 bytes,
@@ -20,47 +22,24 @@ enum : std::uint32_t {
 constexpr std::uint32_t Format = 0x0000000E; // pad index 2, MSByte, MSBit
 constexpr int RowPad = 4;
 
-class Out {
-public:
-    void le32(std::uint32_t v) {
-        const char b[4] = {Byte(v, 0), Byte(v, 8), Byte(v, 16), Byte(v, 24)};
-        bytes.append(b, 4);
-    }
-    void be32(std::int64_t v) {
-        const auto u = static_cast<std::uint32_t>(v);
-        const char b[4] = {Byte(u, 24), Byte(u, 16), Byte(u, 8), Byte(u, 0)};
-        bytes.append(b, 4);
-    }
-    void be16(int v) {
-        const auto u = static_cast<std::uint16_t>(v);
-        const char b[2] = {Byte(u, 8), Byte(u, 0)};
-        bytes.append(b, 2);
-    }
-    void u8(int v) { bytes.push_back(static_cast<char>(v & 0xFF)); }
-    std::string bytes;
-
-private:
-    static char Byte(std::uint32_t v, int shift) { return static_cast<char>((v >> shift) & 0xFF); }
-};
-
 struct Metric {
     int left = 0, right = 0, width = 0, ascent = 0, descent = 0;
 };
 
-void WriteMetric(Out& out, const Metric& m) {
-    out.be16(m.left);
-    out.be16(m.right);
-    out.be16(m.width);
-    out.be16(m.ascent);
-    out.be16(m.descent);
+void WriteMetric(ByteWriter& out, const Metric& m) {
+    out.be16(Bits(m.left));
+    out.be16(Bits(m.right));
+    out.be16(Bits(m.width));
+    out.be16(Bits(m.ascent));
+    out.be16(Bits(m.descent));
     out.be16(0);
 }
 
 std::string PropertiesTable(const std::vector<FontProperty>& props) {
     std::string strings;
-    Out out;
+    ByteWriter out;
     out.le32(Format);
-    out.be32(static_cast<std::int64_t>(props.size()));
+    out.be32(static_cast<std::uint32_t>(props.size()));
     std::vector<std::pair<std::size_t, std::size_t>> offsets;
     for (const FontProperty& p : props) {
         const std::size_t nameAt = strings.size();
@@ -75,21 +54,22 @@ std::string PropertiesTable(const std::vector<FontProperty>& props) {
         offsets.emplace_back(nameAt, textAt);
     }
     for (std::size_t i = 0; i < props.size(); ++i) {
-        out.be32(static_cast<std::int64_t>(offsets[i].first));
+        out.be32(static_cast<std::uint32_t>(offsets[i].first));
         out.u8(props[i].isString ? 1 : 0);
-        out.be32(props[i].isString ? static_cast<std::int64_t>(offsets[i].second) : props[i].value);
+        out.be32(Bits(props[i].isString ? static_cast<std::int64_t>(offsets[i].second)
+                                        : props[i].value));
     }
     if (props.size() % 4)
         for (std::size_t i = 0; i < 4 - props.size() % 4; ++i)
             out.u8(0);
-    out.be32(static_cast<std::int64_t>(strings.size()));
+    out.be32(static_cast<std::uint32_t>(strings.size()));
     out.bytes += strings;
     return out.bytes;
 }
 
 std::string AcceleratorTable(bool fixed, int ascent, int descent, const Metric& minBounds,
                              const Metric& maxBounds) {
-    Out out;
+    ByteWriter out;
     out.le32(Format);
     out.u8(1);             // no overlap
     out.u8(fixed ? 1 : 0); // constant metrics
@@ -99,8 +79,8 @@ std::string AcceleratorTable(bool fixed, int ascent, int descent, const Metric& 
     out.u8(0);             // ink metrics
     out.u8(0);             // left to right
     out.u8(0);
-    out.be32(ascent);
-    out.be32(descent);
+    out.be32(Bits(ascent));
+    out.be32(Bits(descent));
     out.be32(0); // max overlap
     WriteMetric(out, minBounds);
     WriteMetric(out, maxBounds);
@@ -141,17 +121,17 @@ std::string StrikeToPcf(const FntStrike& s, const ByteCharacters& characters,
     std::vector<FontProperty> props = StrikeProperties(s, characters, family, average);
     props.insert(props.begin(), {"FONT", true, StrikeXlfd(s, family, average), 0});
 
-    Out metrics, bitmaps, encodings, swidths;
+    ByteWriter metrics, bitmaps, encodings, swidths;
     metrics.le32(Format);
-    metrics.be32(static_cast<std::int64_t>(glyphs.size()));
+    metrics.be32(static_cast<std::uint32_t>(glyphs.size()));
     swidths.le32(Format);
-    swidths.be32(static_cast<std::int64_t>(glyphs.size()));
+    swidths.be32(static_cast<std::uint32_t>(glyphs.size()));
     std::string bits;
     std::vector<std::int64_t> offsets;
     for (const auto& [c, g] : glyphs) {
         const int width = g->width;
         WriteMetric(metrics, {0, width, width, ascent, descent});
-        swidths.be32(width * 72000 / (points > 0 ? points * res : 72));
+        swidths.be32(Bits(ScalableWidth(width, points, res)));
         offsets.push_back(static_cast<std::int64_t>(bits.size()));
         const int rowBytes = (width + 7) / 8;
         const int padded = (rowBytes + RowPad - 1) / RowPad * RowPad;
@@ -162,9 +142,9 @@ std::string StrikeToPcf(const FntStrike& s, const ByteCharacters& characters,
         }
     }
     bitmaps.le32(Format);
-    bitmaps.be32(static_cast<std::int64_t>(glyphs.size()));
+    bitmaps.be32(static_cast<std::uint32_t>(glyphs.size()));
     for (const std::int64_t offset : offsets)
-        bitmaps.be32(offset);
+        bitmaps.be32(Bits(offset));
     // The sizes the bitmaps would have at each row padding (1, 2, 4, 8 bytes).
     for (const int pad : {1, 2, 4, 8}) {
         std::int64_t size = 0;
@@ -172,7 +152,7 @@ std::string StrikeToPcf(const FntStrike& s, const ByteCharacters& characters,
             if (g->width > 0)
                 size +=
                     static_cast<std::int64_t>(((g->width + 7) / 8 + pad - 1) / pad * pad) * height;
-        bitmaps.be32(size);
+        bitmaps.be32(Bits(size));
     }
     bitmaps.bytes += bits;
 
@@ -194,11 +174,11 @@ std::string StrikeToPcf(const FntStrike& s, const ByteCharacters& characters,
             static_cast<int>(i);
     }
     encodings.le32(Format);
-    encodings.be16(minLow);
-    encodings.be16(maxLow);
-    encodings.be16(minHigh);
-    encodings.be16(maxHigh);
-    encodings.be16(static_cast<int>(defaultChar <= 0xFFFF ? defaultChar : 0));
+    encodings.be16(Bits(minLow));
+    encodings.be16(Bits(maxLow));
+    encodings.be16(Bits(minHigh));
+    encodings.be16(Bits(maxHigh));
+    encodings.be16(defaultChar <= 0xFFFF ? defaultChar : 0);
     std::string table(index.size() * 2, '\0');
     for (std::size_t i = 0; i < index.size(); ++i) {
         table[2 * i] = static_cast<char>(index[i] >> 8);
@@ -219,7 +199,7 @@ std::string StrikeToPcf(const FntStrike& s, const ByteCharacters& characters,
         {BdfAccelerators, accel},
     };
 
-    Out file;
+    ByteWriter file;
     file.le32(0x70636601); // "\1fcp"
     file.le32(static_cast<std::uint32_t>(tables.size()));
     std::uint32_t offset = 8 + 16 * static_cast<std::uint32_t>(tables.size());

@@ -11,7 +11,21 @@ std::string XlfdField(std::string_view text) {
     return out;
 }
 
+bool InkInLastColumn(const FntGlyph& g, int height) {
+    for (int y = 0; y < height; ++y)
+        if (g.pixel(g.width - 1, y))
+            return true;
+    return false;
+}
+
 } // namespace
+
+std::int64_t ScalableWidth(int width, int points, int resolution) {
+    // A crafted header may give both at 65535: their product passes an int.
+    const std::int64_t em =
+        points > 0 && resolution > 0 ? static_cast<std::int64_t>(points) * resolution : 72;
+    return static_cast<std::int64_t>(width) * 72000 / em;
+}
 
 StrikeSizes SizesOf(const FntStrike& s) {
     StrikeSizes sizes;
@@ -70,7 +84,11 @@ FntStrike EmboldenedStrike(const FntStrike& strike) {
         const FntGlyph& plain = *strike.glyph(strike.firstChar + int(&g - bold.glyphs.data()));
         if (plain.width == 0)
             continue;
-        g.width = plain.width + 1;
+        // A proportional glyph whose last column is blank takes the overstrike
+        // in that column and keeps its advance, as a bold drawn to the same
+        // spacing does; any other grows by the pixel. A fixed pitch stays fixed.
+        const bool roomInCell = strike.pixWidth == 0 && !InkInLastColumn(plain, strike.pixHeight);
+        g.width = plain.width + (roomInCell ? 0 : 1);
         const int rowBytes = (g.width + 7) / 8;
         const int plainBytes = (plain.width + 7) / 8;
         g.bits.assign(static_cast<std::size_t>(rowBytes * strike.pixHeight), '\0');

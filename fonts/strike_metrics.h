@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,10 @@ struct StrikeSizes {
     bool fixed = false;
 };
 StrikeSizes SizesOf(const FntStrike& strike);
+
+// A glyph's width in thousandths of the em (the SWIDTH both written forms
+// carry), in a strike of `points` at `resolution` dots per inch.
+std::int64_t ScalableWidth(int width, int points, int resolution);
 
 // One property of a bitmap font, as both written forms carry it.
 struct FontProperty {

@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QVariant>
 
+#include <optional>
+
 #include "platform/fonts.h"
 #include "platform/sscommand.h"
 #include "platform/sspanel.h"
@@ -19,63 +21,54 @@ namespace {
 
 const QColor kGrey(0xC0, 0xC0, 0xC0);
 
-std::optional<QFont> FontOf(const QString& spec) {
-    const QStringList parts = spec.split(QLatin1Char(','));
+struct DesignFontSpec {
+    QString face;
+    double points = 0;
+    bool bold = false;
+};
+
+std::optional<DesignFontSpec> ParseDesignFont(const QString& value) {
+    const QStringList parts = value.split(QLatin1Char(','));
     if (parts.size() < 2)
         return std::nullopt;
     const bool bold = parts.size() > 2 && parts.at(2).trimmed() == QLatin1String("bold");
-    return DesignFont(parts.at(0).trimmed(), parts.at(1).toDouble(), bold);
+    return DesignFontSpec{parts.at(0).trimmed(), parts.at(1).toDouble(), bold};
 }
 
-// A control hidden in its window file may never be shown; its font is made
-// and set when it first is, so a start pays nothing for it.
-class FontOnFirstShow : public QObject {
+std::optional<DesignFontSpec> DesignFontOf(const QWidget* widget) {
+    const QVariant value = widget->property("designFont");
+    if (!value.isValid())
+        return std::nullopt;
+    return ParseDesignFont(value.toString());
+}
+
+bool ExplicitlyHidden(const QWidget* widget) {
+    return widget->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
+           widget->testAttribute(Qt::WA_WState_Hidden);
+}
+
+// Gives a hidden control its font when it is first shown: until then nothing
+// draws or measures it.
+class FontOnShow : public QObject {
 public:
-    FontOnFirstShow(QWidget* widget, QString spec) : QObject(widget), spec_(std::move(spec)) {
+    FontOnShow(QWidget* widget, FontRegistry& fonts, DesignFontSpec spec)
+        : QObject(widget), fonts_(fonts), spec_(std::move(spec)) {
         widget->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
-            watched->removeEventFilter(this);
-            if (const auto font = FontOf(spec_))
-                static_cast<QWidget*>(watched)->setFont(*font);
+            static_cast<QWidget*>(watched)->setFont(
+                fonts_.DesignFont(spec_.face, spec_.points, spec_.bold));
             deleteLater();
+            watched->removeEventFilter(this);
         }
         return false;
     }
 
 private:
-    QString spec_;
+    FontRegistry& fonts_;
+    DesignFontSpec spec_;
 };
-
-bool HiddenOnPurpose(const QWidget* widget) {
-    return widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && widget->isHidden();
-}
-
-// Every font is made before any is set: making one may register a face with
-// the toolkit, which empties its cache of loaded fonts, and setting a font
-// loads it. Each font is made once and each control's font set once.
-void ApplyFonts(const QList<QWidget*>& widgets) {
-    QHash<QString, std::optional<QFont>> made;
-    std::vector<std::pair<QWidget*, QFont>> fonts;
-    for (QWidget* widget : widgets) {
-        const QVariant value = widget->property("designFont");
-        if (!value.isValid())
-            continue;
-        const QString spec = value.toString();
-        if (HiddenOnPurpose(widget)) {
-            new FontOnFirstShow(widget, spec);
-            continue;
-        }
-        auto it = made.find(spec);
-        if (it == made.end())
-            it = made.insert(spec, FontOf(spec));
-        if (*it)
-            fonts.emplace_back(widget, **it);
-    }
-    for (const auto& [widget, font] : fonts)
-        widget->setFont(font);
-}
 
 void ApplyColours(QWidget* widget) {
     const bool grey = qobject_cast<QLabel*>(widget) || qobject_cast<QRadioButton*>(widget) ||
@@ -104,10 +97,33 @@ void ApplyColours(QWidget* widget) {
 
 } // namespace
 
-void ApplyDesign(QWidget* root) {
+QFont DesignFontFrom(const QString& designFont, FontRegistry& fonts) {
+    const auto spec = ParseDesignFont(designFont);
+    return spec ? fonts.DesignFont(spec->face, spec->points, spec->bold) : QFont();
+}
+
+void ApplyDesign(QWidget* root, FontRegistry& fonts) {
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
-    ApplyFonts(widgets);
-    for (QWidget* widget : widgets)
+    // Every size first: each registration empties the toolkit's font cache,
+    // and a font set before one would be loaded again. Then each font is made
+    // once, and each control's font set once.
+    for (const QWidget* widget : std::as_const(widgets))
+        if (const auto spec = DesignFontOf(widget); spec && !ExplicitlyHidden(widget))
+            fonts.PrepareDesignFont(spec->face, spec->points, spec->bold);
+    QHash<QString, QFont> made;
+    for (QWidget* widget : std::as_const(widgets)) {
+        if (const auto spec = DesignFontOf(widget)) {
+            if (ExplicitlyHidden(widget)) {
+                new FontOnShow(widget, fonts, *spec);
+            } else {
+                const QString key = widget->property("designFont").toString();
+                auto it = made.find(key);
+                if (it == made.end())
+                    it = made.insert(key, fonts.DesignFont(spec->face, spec->points, spec->bold));
+                widget->setFont(*it);
+            }
+        }
         ApplyColours(widget);
+    }
 }

@@ -1,8 +1,13 @@
 #include "platform/fonts.h"
 
 #include <QFontDatabase>
-#include <QHash>
+#include <QStandardPaths>
 
+#include <cstdlib>
+#include <limits>
+
+#include "fonts/strike_metrics.h"
+#include "platform/text_file.h"
 #include "platform/text_font.h"
 #include "platform/window_setup.h"
 
@@ -17,18 +22,19 @@ QString FirstKnown(std::initializer_list<const char*> candidates, QFont::StyleHi
     return font.defaultFamily();
 }
 
-// The free bitmap MS Sans Serif of the Windows compatibility fonts, where they
-// are installed: the face the windows were laid out for. It has no bold, so
-// its bold is drawn as such fonts' bold always was.
-// Its sizes are registered as the windows ask for them (DesignFont).
-bool RegisterBitmapSansSerif() {
-    return AddFontResourceOnDemand(QStringLiteral("/usr/share/wine/fonts/sserife.fon"), 0,
-                                   SimulatedBold::Yes) > 0;
+QString FaceOf(const FntStrike& strike) {
+    return QString::fromLatin1(strike.face.data(), static_cast<qsizetype>(strike.face.size()));
 }
 
-bool& BitmapSansSerifRegistered() {
-    static bool registered = false;
-    return registered;
+bool IsBold(const FntStrike& strike) {
+    return strike.weight >= 600;
+}
+
+// Strikes that draw alike at every size asked for: a second one would only
+// cost a registration (a crafted file may name one strike many times).
+bool SameSize(const FntStrike& a, const FntStrike& b) {
+    return StrikeEm(a) == StrikeEm(b) && IsBold(a) == IsBold(b) && a.italic == b.italic &&
+           a.face == b.face;
 }
 
 } // namespace
@@ -41,31 +47,138 @@ bool FaceKnown(const QString& family) {
     return false;
 }
 
-QString DesignFace(const QString& face) {
-    static QHash<QString, QString> chosen;
+FontRegistry::~FontRegistry() {
+    for (const int id : ids_)
+        QFontDatabase::removeApplicationFont(id);
+}
+
+int FontRegistry::AddFile(const QString& path, bool simulateBold) {
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes || bytes->empty())
+        return 0;
+    if (!LooksLikeWindowsFont(*bytes)) {
+        const int id =
+            AddFontFromData(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())));
+        if (id < 0)
+            return 0;
+        ids_ << id;
+        return static_cast<int>(QFontDatabase::applicationFontFamilies(id).size());
+    }
+    auto strikes = ReadFonFile(*bytes);
+    if (!strikes)
+        return 0;
+    int faces = 0;
+    for (FntStrike& strike : *strikes) {
+        faces += simulateBold && !IsBold(strike) ? 2 : 1;
+        const bool known = std::any_of(strikes_.begin(), strikes_.end(), [&](const Strike& s) {
+            return SameSize(s.regular, strike);
+        });
+        if (known)
+            continue;
+        const QString face = FaceOf(strike);
+        if (!bitmapFaces_.contains(face, Qt::CaseInsensitive))
+            bitmapFaces_ << face;
+        strikes_.push_back({std::move(strike), face, simulateBold});
+    }
+    return faces;
+}
+
+bool FontRegistry::Knows(const QString& family) const {
+    return bitmapFaces_.contains(family, Qt::CaseInsensitive) || FaceKnown(family);
+}
+
+void FontRegistry::Register(const FntStrike& strike) {
+    const int id = RegisterStrike(strike);
+    if (id >= 0)
+        ids_ << id;
+}
+
+void FontRegistry::PrepareSize(const QString& family, int pixelSize, bool bold) {
+    // The toolkit draws a bitmap face in the strike nearest the size asked
+    // for; every strike at that nearest distance is registered, so that the
+    // choice is the same as with all of them there. A bold drawn from a
+    // regular strike stands for that strike's bold.
+    auto fits = [&](const Strike& s) {
+        return s.face.compare(family, Qt::CaseInsensitive) == 0 &&
+               (IsBold(s.regular) == bold || (bold && s.simulateBold));
+    };
+    int best = std::numeric_limits<int>::max();
+    for (const Strike& s : strikes_)
+        if (fits(s))
+            best = std::min(best, std::abs(StrikeEm(s.regular) - pixelSize));
+    for (Strike& s : strikes_) {
+        if (!fits(s) || std::abs(StrikeEm(s.regular) - pixelSize) != best)
+            continue;
+        if (bold && !IsBold(s.regular)) {
+            if (!s.boldRegistered)
+                Register(EmboldenedStrike(s.regular));
+            s.boldRegistered = true;
+        } else {
+            if (!s.registered)
+                Register(s.regular);
+            s.registered = true;
+        }
+    }
+}
+
+QString FontRegistry::DesignFace(const QString& face) {
     const QString key = face.toLower();
-    auto it = chosen.constFind(key);
-    if (it != chosen.constEnd())
+    auto it = designFaces_.constFind(key);
+    if (it != designFaces_.constEnd())
         return *it;
     QString result = face;
-    if (key == QLatin1String("ms sans serif") && !FaceKnown(face) && RegisterBitmapSansSerif()) {
-        result = QStringLiteral("MS Sans Serif");
-        BitmapSansSerifRegistered() = true;
-    } else if (key == QLatin1String("ms sans serif"))
-        result = FirstKnown({"MS Sans Serif", "Liberation Sans", "DejaVu Sans", "Nimbus Sans"},
-                            QFont::SansSerif);
-    else if (key == QLatin1String("terminal"))
+    if (key == QLatin1String("ms sans serif")) {
+        // The free bitmap MS Sans Serif of the Windows compatibility fonts,
+        // where they are installed: the face the windows were laid out for.
+        // It has no bold, so its bold is drawn as such fonts' bold always was.
+        const QString stand = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                     QStringLiteral("wine/fonts/sserife.fon"));
+        if (!FaceKnown(face) && !stand.isEmpty() && AddFile(stand, true) > 0)
+            result = QStringLiteral("MS Sans Serif");
+        else
+            result = FirstKnown({"MS Sans Serif", "Liberation Sans", "DejaVu Sans", "Nimbus Sans"},
+                                QFont::SansSerif);
+    } else if (key == QLatin1String("terminal")) {
         result = FirstKnown({"Terminal", "DejaVu Sans Mono", "Liberation Mono", "Noto Mono"},
                             QFont::TypeWriter);
-    chosen.insert(key, result);
+    }
+    designFaces_.insert(key, result);
     return result;
 }
 
-QFont DesignFont(const QString& face, double points, bool bold) {
+bool FontRegistry::HasSize(const QString& family, int pixelSize) const {
+    int smallest = std::numeric_limits<int>::max(), largest = 0;
+    for (const Strike& s : strikes_) {
+        if (s.face.compare(family, Qt::CaseInsensitive) != 0)
+            continue;
+        smallest = std::min(smallest, StrikeEm(s.regular));
+        largest = std::max(largest, StrikeEm(s.regular));
+    }
+    return pixelSize >= smallest && pixelSize <= largest;
+}
+
+QString FontRegistry::DesignFamily(const QString& face, double points) {
     const QString family = DesignFace(face);
-    if (BitmapSansSerifRegistered() && family == QLatin1String("MS Sans Serif"))
-        RegisterFontSize(family, PixelsOfPoints(points), bold);
-    QFont font(family);
+    if (!bitmapFaces_.contains(family, Qt::CaseInsensitive) ||
+        HasSize(family, PixelsOfPoints(points)))
+        return family;
+    // Beyond the bitmap face's strikes the toolkit would draw its nearest
+    // strike, far smaller or larger than the size asked for.
+    if (scalableSans_.isEmpty())
+        scalableSans_ = FirstKnown({"Liberation Sans", "DejaVu Sans", "Nimbus Sans", "FreeSans"},
+                                   QFont::SansSerif);
+    return scalableSans_;
+}
+
+void FontRegistry::PrepareDesignFont(const QString& face, double points, bool bold) {
+    const QString family = DesignFamily(face, points);
+    if (bitmapFaces_.contains(family, Qt::CaseInsensitive))
+        PrepareSize(family, PixelsOfPoints(points), bold);
+}
+
+QFont FontRegistry::DesignFont(const QString& face, double points, bool bold) {
+    PrepareDesignFont(face, points, bold);
+    QFont font(DesignFamily(face, points));
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

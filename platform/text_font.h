@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-#include "fonts/strike_metrics.h"
+#include "fonts/fnt_reader.h"
 
-// Registering a font file with the toolkit for the rest of the run.
+// Registering fonts with the toolkit for the rest of the run.
 //
 // A Windows bitmap font (.fon, or one bare FNT resource) is read here and each
 // of its strikes registered as a PCF font built in memory, each byte's glyph
@@ -20,13 +20,7 @@ enum class SimulatedBold { No, Yes };
 int AddFontResource(const QString& path, SimulatedBold bold = SimulatedBold::No);
 int AddFontResourceData(const QByteArray& bytes, SimulatedBold bold = SimulatedBold::No);
 
-// The same for a start-up that has to be quick: of a Windows bitmap font only
-// the strike nearest `pixelSize` (pixels of the em) is registered at once, the
-// others when RegisterFontSize asks for their size. What the toolkit draws is
-// the same: it would pick that strike from all of them. Returns the number of
-// faces the file holds, 0 when it cannot be used.
-int AddFontResourceOnDemand(const QString& path, int pixelSize,
-                            SimulatedBold bold = SimulatedBold::No);
-// Registers the strikes of `family` (regular or bold) nearest `pixelSize`, of
-// files added on demand; nothing for any other face.
-void RegisterFontSize(const QString& family, int pixelSize, bool bold);
+// One strike registered as above, and any font file the toolkit reads as it
+// is: the toolkit's id of the font, or -1.
+int RegisterStrike(const FntStrike& strike);
+int AddFontFromData(const QByteArray& bytes);

@@ -77,6 +77,15 @@ std::string PropertyText(std::string_view line, std::string_view name) {
 
 constexpr int BdfMaxPixels = 1024;
 
+// A size or position of the font's grid. Anything past a few times the
+// largest glyph is as far out of the cell as it can be, and kept there, so
+// that sums of such values stay well inside an int.
+int Coordinate(std::string_view word, int fallback) {
+    constexpr long Far = 16 * BdfMaxPixels;
+    const auto value = Number(word);
+    return value ? static_cast<int>(std::clamp(*value, -Far, Far)) : fallback;
+}
+
 } // namespace
 
 std::string StrikeToBdf(const FntStrike& s, const ByteCharacters& characters,
@@ -118,7 +127,7 @@ std::string StrikeToBdf(const FntStrike& s, const ByteCharacters& characters,
         out << "STARTCHAR U+" << std::hex << std::uppercase << static_cast<unsigned long>(c)
             << std::dec << '\n';
         out << "ENCODING " << static_cast<unsigned long>(c) << '\n';
-        out << "SWIDTH " << (width * 72000 / (points > 0 ? points * res : 72)) << " 0\n";
+        out << "SWIDTH " << ScalableWidth(width, points, res) << " 0\n";
         out << "DWIDTH " << width << " 0\n";
         if (width == 0) {
             out << "BBX 0 0 0 0\nBITMAP\nENDCHAR\n";
@@ -185,12 +194,12 @@ std::optional<BdfFont> ReadBdf(std::string_view text) {
                 return std::nullopt;
             started = true;
         } else if (key == "FONTBOUNDINGBOX" && words.size() >= 5) {
-            boxHeight = static_cast<int>(Number(words[2]).value_or(0));
-            boxY = static_cast<int>(Number(words[4]).value_or(0));
+            boxHeight = Coordinate(words[2], 0);
+            boxY = Coordinate(words[4], 0);
         } else if (key == "FONT_ASCENT" && words.size() >= 2) {
-            ascent = static_cast<int>(Number(words[1]).value_or(0));
+            ascent = Coordinate(words[1], 0);
         } else if (key == "FONT_DESCENT" && words.size() >= 2) {
-            descent = static_cast<int>(Number(words[1]).value_or(0));
+            descent = Coordinate(words[1], 0);
         } else if (key == "DEFAULT_CHAR" && words.size() >= 2) {
             defaultChar = Number(words[1]);
         } else if (key == "FAMILY_NAME") {
@@ -206,12 +215,12 @@ std::optional<BdfFont> ReadBdf(std::string_view text) {
         } else if (inChar && key == "ENCODING" && words.size() >= 2) {
             encoding = Number(words[1]).value_or(-1);
         } else if (inChar && key == "DWIDTH" && words.size() >= 2) {
-            glyph.advance = static_cast<int>(Number(words[1]).value_or(0));
+            glyph.advance = Coordinate(words[1], 0);
         } else if (inChar && key == "BBX" && words.size() >= 5) {
-            glyph.width = static_cast<int>(Number(words[1]).value_or(-1));
-            glyph.height = static_cast<int>(Number(words[2]).value_or(-1));
-            glyph.xOffset = static_cast<int>(Number(words[3]).value_or(0));
-            glyph.yOffset = static_cast<int>(Number(words[4]).value_or(0));
+            glyph.width = Coordinate(words[1], -1);
+            glyph.height = Coordinate(words[2], -1);
+            glyph.xOffset = Coordinate(words[3], 0);
+            glyph.yOffset = Coordinate(words[4], 0);
             if (glyph.width < 0 || glyph.height < 0 || glyph.width > BdfMaxPixels ||
                 glyph.height > BdfMaxPixels)
                 return std::nullopt;
@@ -237,6 +246,37 @@ std::optional<BdfFont> ReadBdf(std::string_view text) {
     if (defaultChar && *defaultChar >= 0)
         font.defaultChar = static_cast<char32_t>(*defaultChar);
     return font;
+}
+
+std::optional<BdfFont> ScaledBdf(const BdfFont& font, int factor) {
+    if (factor < 1 || factor > 8)
+        return std::nullopt;
+    BdfFont out = font;
+    out.ascent *= factor;
+    out.descent *= factor;
+    for (auto& [c, g] : out.glyphs) {
+        const BdfGlyph& source = font.glyphs.at(c);
+        g.advance *= factor;
+        g.width *= factor;
+        g.height *= factor;
+        g.xOffset *= factor;
+        g.yOffset *= factor;
+        if (g.width > BdfMaxPixels || g.height > BdfMaxPixels || g.advance > BdfMaxPixels)
+            return std::nullopt;
+        const int rowBytes = (g.width + 7) / 8;
+        const int sourceRowBytes = (source.width + 7) / 8;
+        g.bits.assign(static_cast<std::size_t>(rowBytes * g.height), '\0');
+        for (int y = 0; y < g.height; ++y)
+            for (int x = 0; x < g.width; ++x) {
+                const std::size_t from =
+                    static_cast<std::size_t>(y / factor * sourceRowBytes + x / factor / 8);
+                if (from < source.bits.size() &&
+                    (static_cast<unsigned char>(source.bits[from]) >> (7 - x / factor % 8)) & 1)
+                    g.bits[static_cast<std::size_t>(y * rowBytes + x / 8)] |=
+                        static_cast<char>(0x80 >> (x % 8));
+            }
+    }
+    return out;
 }
 
 std::optional<FntStrike> StrikeFromBdf(const BdfFont& font, const ByteCharacters& characters,

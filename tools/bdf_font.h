@@ -37,6 +37,10 @@ struct BdfFont {
 // Reads a BDF font; nothing when it is not one or is broken.
 std::optional<BdfFont> ReadBdf(std::string_view text);
 
+// The font drawn `factor` times as large, each pixel a square of pixels;
+// nothing when it would pass the largest glyph a font may have.
+std::optional<BdfFont> ScaledBdf(const BdfFont& font, int factor);
+
 struct StrikeOptions {
     std::string face;
     std::string copyright;

@@ -3,18 +3,20 @@
 // character the program's 8-bit mapping gives it.
 //
 //   make_fon --face NAME --out FILE [--copyright TEXT] [--version 2|3]
-//            FONT.bdf[:HEIGHT] ...
+//            FONT.bdf[:HEIGHT[:xN]] ...
 //
 // HEIGHT, when given, is the strike's cell height in pixels; blank rows are
-// added above and below the font's own cell to reach it.
+// added above and below the font's own cell to reach it. FONT.bdf:HEIGHT:xN
+// draws the font N times as large first, each pixel a square of N by N.
 
 #include <cctype>
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/eight_bit.h"
@@ -25,7 +27,7 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: make_fon --face NAME --out FILE [--copyright TEXT] [--version 2|3] "
-                 "FONT.bdf[:HEIGHT] ...\n";
+                 "FONT.bdf[:HEIGHT[:xN]] ...\n";
     return 2;
 }
 
@@ -62,15 +64,30 @@ int main(int argc, char** argv) {
         options.face = face;
         options.copyright = copyright;
         options.version = version;
-        const std::size_t colon = input.rfind(':');
+        int scale = 1;
+        const auto number = [](std::string_view text, int& value) {
+            const auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), value);
+            return error == std::errc() && end == text.data() + text.size();
+        };
+        std::size_t colon = path.rfind(':');
+        if (colon != std::string::npos && path.compare(colon + 1, 1, "x") == 0) {
+            if (!number(std::string_view(path).substr(colon + 2), scale))
+                return Usage();
+            path.resize(colon);
+            colon = path.rfind(':');
+        }
         if (colon != std::string::npos) {
-            path = input.substr(0, colon);
-            options.height = std::atoi(input.c_str() + colon + 1);
+            if (!number(std::string_view(path).substr(colon + 1), options.height))
+                return Usage();
+            path.resize(colon);
         }
         std::ifstream file(path, std::ios::binary);
         std::stringstream text;
         text << file.rdbuf();
-        const auto font = ReadBdf(text.str());
+        auto font = ReadBdf(text.str());
+        if (font && scale != 1)
+            font = ScaledBdf(*font, scale);
         if (!file || !font) {
             std::cerr << "make_fon: " << path << " is no BDF font\n";
             return 1;

@@ -62,10 +62,11 @@ void AboutSurface::paintEvent(QPaintEvent*) {
     }
 }
 
-About::About(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::about>()) {
+About::About(FontRegistry& fonts, QWidget* parent)
+    : QMainWindow(parent), ui_(std::make_unique<Ui::about>()) {
     ui_->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    ApplyDesign(this);
+    ApplyDesign(this, fonts);
     setWindowIcon(ProgramIcon());
     ui_->Surface->setFixedSize(ClientWidth, ClientHeight);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);

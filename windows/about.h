@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class FontRegistry;
 namespace Ui {
 class about;
 }
@@ -29,7 +30,7 @@ protected:
 class About : public QMainWindow {
     Q_OBJECT
 public:
-    explicit About(QWidget* parent = nullptr);
+    explicit About(FontRegistry& fonts, QWidget* parent = nullptr);
     ~About() override;
 
 protected:

@@ -15,11 +15,12 @@ namespace {
 const QString DeleteTitle = QStringLiteral("DELETE");
 }
 
-DeleteMes::DeleteMes(const ProgramState& state, Composition& composition, QWidget* owner)
+DeleteMes::DeleteMes(const ProgramState& state, Composition& composition, FontRegistry& fonts,
+                     QWidget* owner)
     : QWidget(owner), state_(state), composition_(composition),
       ui_(std::make_unique<Ui::deletemes>()) {
     ui_->setupUi(this);
-    SetUpPickerWindow(this, ui_->File1);
+    SetUpPickerWindow(this, ui_->File1, fonts);
     connect(ui_->File1, &QListWidget::itemSelectionChanged, this, &DeleteMes::File1_Click);
     InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
     Form_Load();

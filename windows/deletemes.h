@@ -6,6 +6,7 @@
 
 #include "store/program_state.h"
 
+class FontRegistry;
 namespace Ui {
 class deletemes;
 }
@@ -20,7 +21,8 @@ struct PickedMessage;
 class DeleteMes : public QWidget {
     Q_OBJECT
 public:
-    DeleteMes(const ProgramState& state, Composition& composition, QWidget* owner);
+    DeleteMes(const ProgramState& state, Composition& composition, FontRegistry& fonts,
+              QWidget* owner);
     ~DeleteMes() override;
 
     // Shown and brought to the front; a window already open keeps its list.

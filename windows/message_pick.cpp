@@ -12,10 +12,10 @@
 #include "rules/message_file.h"
 #include "windows/composition.h"
 
-void SetUpPickerWindow(QWidget* window, FileListBox* list) {
+void SetUpPickerWindow(QWidget* window, FileListBox* list, FontRegistry& fonts) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(QIcon(QStringLiteral(":/bramtove.png")));
-    ApplyDesign(window);
+    ApplyDesign(window, fonts);
     SetFixedFrame(window, false);
     list->setPattern(QStringLiteral("*.mes"));
 }

@@ -6,6 +6,7 @@
 
 #include "store/program_state.h"
 
+class FontRegistry;
 class Composition;
 class FileListBox;
 class QWidget;
@@ -23,7 +24,7 @@ struct PickedMessage {
 };
 
 // The window's frame, icon and design, and its list's pattern.
-void SetUpPickerWindow(QWidget* window, FileListBox* list);
+void SetUpPickerWindow(QWidget* window, FileListBox* list, FontRegistry& fonts);
 
 // The main window made the active one again, with the focus where it was.
 void ReturnToOwner(QWidget* window);

@@ -36,12 +36,13 @@ std::span<const std::string> UsedSlots(const ProgramState& state) {
 }
 } // namespace
 
-NewCall::NewCall(ProgramState& state, Composition& composition, QWidget* parent)
+NewCall::NewCall(ProgramState& state, Composition& composition, FontRegistry& fonts,
+                 QWidget* parent)
     : QMainWindow(parent), state_(state), composition_(composition),
       ui_(std::make_unique<Ui::newcall>()) {
     ui_->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    ApplyDesign(this);
+    ApplyDesign(this, fonts);
     setWindowIcon(ProgramIcon());
     ui_->Panel3D1->setFixedSize(ClientWidth, ClientHeight);
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());

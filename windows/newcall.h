@@ -8,6 +8,7 @@
 
 #include "store/program_state.h"
 
+class FontRegistry;
 namespace Ui {
 class newcall;
 }
@@ -20,7 +21,8 @@ class Composition;
 class NewCall : public QMainWindow {
     Q_OBJECT
 public:
-    NewCall(ProgramState& state, Composition& composition, QWidget* parent = nullptr);
+    NewCall(ProgramState& state, Composition& composition, FontRegistry& fonts,
+            QWidget* parent = nullptr);
     ~NewCall() override;
 
 private:

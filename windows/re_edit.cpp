@@ -8,11 +8,12 @@
 #include "ui_RE-EDIT.h"
 #include "windows/message_pick.h"
 
-ReEdit::ReEdit(const ProgramState& state, Composition& composition, QWidget* owner)
+ReEdit::ReEdit(const ProgramState& state, Composition& composition, FontRegistry& fonts,
+               QWidget* owner)
     : QWidget(owner), state_(state), composition_(composition),
       ui_(std::make_unique<Ui::RE_EDIT>()) {
     ui_->setupUi(this);
-    SetUpPickerWindow(this, ui_->File1);
+    SetUpPickerWindow(this, ui_->File1, fonts);
     setWindowModality(Qt::ApplicationModal);
     connect(ui_->File1, &QListWidget::itemSelectionChanged, this, &ReEdit::File1_Click);
     InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });

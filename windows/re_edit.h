@@ -6,6 +6,7 @@
 
 #include "store/program_state.h"
 
+class FontRegistry;
 namespace Ui {
 class RE_EDIT;
 }
@@ -18,7 +19,8 @@ class Composition;
 class ReEdit : public QWidget {
     Q_OBJECT
 public:
-    ReEdit(const ProgramState& state, Composition& composition, QWidget* owner);
+    ReEdit(const ProgramState& state, Composition& composition, FontRegistry& fonts,
+           QWidget* owner);
     ~ReEdit() override;
 
     // Shown modal, in front.

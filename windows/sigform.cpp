@@ -33,12 +33,13 @@ ClockReading ReadingOf(const QDateTime& moment) {
 }
 } // namespace
 
-Sigform::Sigform(const ProgramState& state, Composition& composition, QWidget* parent)
+Sigform::Sigform(const ProgramState& state, Composition& composition, FontRegistry& fonts,
+                 QWidget* parent)
     : QMainWindow(parent), state_(state), composition_(composition),
       ui_(std::make_unique<Ui::sigform>()), clock_([] { return QDateTime::currentDateTime(); }) {
     ui_->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    ApplyDesign(this);
+    ApplyDesign(this, fonts);
     setWindowIcon(QIcon(QStringLiteral(":/bramtove.png")));
     ui_->client->setFixedSize(ClientWidth, ClientHeight);
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());

@@ -8,6 +8,7 @@
 
 #include "store/program_state.h"
 
+class FontRegistry;
 class Composition;
 
 namespace Ui {
@@ -20,7 +21,8 @@ class sigform;
 class Sigform : public QMainWindow {
     Q_OBJECT
 public:
-    Sigform(const ProgramState& state, Composition& composition, QWidget* parent = nullptr);
+    Sigform(const ProgramState& state, Composition& composition, FontRegistry& fonts,
+            QWidget* parent = nullptr);
     ~Sigform() override;
 
     // Where an insertion reads the date and time: the system clock unless a

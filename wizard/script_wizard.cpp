@@ -3,8 +3,8 @@
 #include "wizard/wiz1.h"
 #include "wizard/wiz2.h"
 
-ScriptWizard::ScriptWizard(ProgramState& state, QWidget* owner)
-    : QObject(owner), state_(state), owner_(owner) {}
+ScriptWizard::ScriptWizard(ProgramState& state, FontRegistry& fonts, QWidget* owner)
+    : QObject(owner), state_(state), fonts_(fonts), owner_(owner) {}
 
 ScriptWizard::~ScriptWizard() = default;
 
@@ -12,7 +12,7 @@ void ScriptWizard::Open() {
     if (!wiz1_ || !wiz1_->IsLoaded()) {
         // A wizard that was left goes whole; the next one starts afresh.
         wiz2_.clear();
-        wiz1_ = new Wiz1(state_, owner_);
+        wiz1_ = new Wiz1(state_, fonts_, owner_);
         connect(wiz1_, &Wiz1::NextRequested, this, &ScriptWizard::ShowStationPage);
         connect(wiz1_, &Wiz1::Ended, this, &ScriptWizard::End);
     }
@@ -21,7 +21,7 @@ void ScriptWizard::Open() {
 
 void ScriptWizard::ShowStationPage() {
     if (!wiz2_) {
-        wiz2_ = new Wiz2(state_, owner_);
+        wiz2_ = new Wiz2(state_, fonts_, owner_);
         connect(wiz2_, &Wiz2::BackRequested, this, &ScriptWizard::ShowFirstAgain);
         connect(wiz2_, &Wiz2::Ended, this, &ScriptWizard::End);
     }

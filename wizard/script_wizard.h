@@ -5,6 +5,7 @@
 
 #include "store/program_state.h"
 
+class FontRegistry;
 class QWidget;
 class Wiz1;
 class Wiz2;
@@ -15,7 +16,7 @@ class ScriptWizard : public QObject {
     Q_OBJECT
 public:
     // The windows are made as windows of `owner`.
-    ScriptWizard(ProgramState& state, QWidget* owner);
+    ScriptWizard(ProgramState& state, FontRegistry& fonts, QWidget* owner);
     ~ScriptWizard() override;
 
     // "Script Wi&zard": the loaded wizard shown and brought to the front
@@ -32,6 +33,7 @@ private:
     void End();
 
     ProgramState& state_;
+    FontRegistry& fonts_;
     QWidget* owner_;
     QPointer<Wiz1> wiz1_;
     QPointer<Wiz2> wiz2_;

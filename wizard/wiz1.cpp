@@ -20,7 +20,7 @@ std::string Answer(const QLineEdit* box) {
 }
 } // namespace
 
-Wiz1::Wiz1(ProgramState& state, QWidget* parent)
+Wiz1::Wiz1(ProgramState& state, FontRegistry& fonts, QWidget* parent)
     : QWidget(parent), state_(state), ui_(std::make_unique<Ui::wiz1>()) {
     ui_->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -29,7 +29,7 @@ Wiz1::Wiz1(ProgramState& state, QWidget* parent)
     QPixmap none(16, 16);
     none.fill(Qt::transparent);
     setWindowIcon(QIcon(none));
-    ApplyDesign(this);
+    ApplyDesign(this, fonts);
     for (QLineEdit* box : {ui_->Text1, ui_->Text2, ui_->Text3, ui_->Text4})
         KeepToOneLine(box);
 

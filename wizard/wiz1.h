@@ -7,6 +7,7 @@
 
 #include "store/program_state.h"
 
+class FontRegistry;
 namespace Ui {
 class wiz1;
 }
@@ -17,7 +18,7 @@ class wiz1;
 class Wiz1 : public QWidget {
     Q_OBJECT
 public:
-    explicit Wiz1(ProgramState& state, QWidget* parent = nullptr);
+    Wiz1(ProgramState& state, FontRegistry& fonts, QWidget* parent = nullptr);
     ~Wiz1() override;
 
     // Shown and brought to the front as it was left (at page 5 after Back on

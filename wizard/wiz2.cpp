@@ -33,7 +33,7 @@ QString Shown(const std::string& bytes) {
 
 } // namespace
 
-Wiz2::Wiz2(ProgramState& state, QWidget* parent)
+Wiz2::Wiz2(ProgramState& state, FontRegistry& fonts, QWidget* parent)
     : QWidget(parent), state_(state), ui_(std::make_unique<Ui::WIZ2>()) {
     ui_->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -42,7 +42,7 @@ Wiz2::Wiz2(ProgramState& state, QWidget* parent)
     QPixmap none(16, 16);
     none.fill(Qt::transparent);
     setWindowIcon(QIcon(none));
-    ApplyDesign(this);
+    ApplyDesign(this, fonts);
 
     const auto click = [this](QAbstractButton* button, void (Wiz2::*handler)()) {
         connect(button, &QAbstractButton::clicked, this, handler);

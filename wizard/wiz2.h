@@ -6,6 +6,7 @@
 
 #include "store/program_state.h"
 
+class FontRegistry;
 namespace Ui {
 class WIZ2;
 }
@@ -15,7 +16,7 @@ class WIZ2;
 class Wiz2 : public QWidget {
     Q_OBJECT
 public:
-    explicit Wiz2(ProgramState& state, QWidget* parent = nullptr);
+    Wiz2(ProgramState& state, FontRegistry& fonts, QWidget* parent = nullptr);
     ~Wiz2() override;
 
     // Next on wiz1's last page: shown again, the station page with all seven types.

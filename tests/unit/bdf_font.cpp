@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <limits>
+
 #include "rules/eight_bit.h"
 #include "tests/support/tiny_fon.h"
 #include "tools/bdf_font.h"
@@ -145,6 +147,35 @@ private slots:
                 std::string::npos);
     }
 
+    // Each pixel a square: the glyph, its place in the cell and its advance.
+    void scaledTwice() {
+        const auto font = ScaledBdf(*ReadBdf(SmallBdf), 2);
+        QVERIFY(font);
+        QCOMPARE(font->ascent, 10);
+        QCOMPARE(font->descent, 2);
+        const auto strike = StrikeFromBdf(*font, EightBit(), StrikeOptions{});
+        QVERIFY(strike);
+        QCOMPARE(strike->pixWidth, 8);
+        QCOMPARE(Rows(*strike, '?'), QStringList({"..####..", "..####..", "....##..", "....##..",
+                                                  "........", "........", "........", "........",
+                                                  "........", "........", "........", "........"}));
+        QVERIFY(!ScaledBdf(*ReadBdf(SmallBdf), 9));
+    }
+
+    // In a proportional strike a glyph whose last column is blank takes the
+    // overstrike there and keeps its advance; one with ink there grows.
+    void emboldenedKeepsProportionalSpacing() {
+        FntStrike plain;
+        plain.pixHeight = 2;
+        plain.firstChar = 'X';
+        plain.lastChar = 'Y';
+        plain.glyphs = {FntGlyph{4, std::string("\xA0\x40", 2)},
+                        FntGlyph{3, std::string("\x20\x20", 2)}};
+        const FntStrike bold = EmboldenedStrike(plain);
+        QCOMPARE(Rows(bold, 'X'), QStringList({"####", ".##."}));
+        QCOMPARE(Rows(bold, 'Y'), QStringList({"..##", "..##"}));
+    }
+
     // The overstrike carries across byte boundaries, and bits a file leaves
     // past a glyph's width are no ink.
     void emboldenedAcrossBytes() {
@@ -169,6 +200,81 @@ private slots:
     void brokenBdfRefused() {
         QFETCH(QByteArray, text);
         QVERIFY(!ReadBdf(text.toStdString()));
+    }
+
+    // The scalable width of a glyph, as both written forms give it, for any
+    // size a header may claim.
+    void scalableWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("resolution");
+        QTest::addColumn<qint64>("swidth");
+        QTest::newRow("9 pt at 96 dpi") << 8 << 9 << 96 << qint64(666);
+        QTest::newRow("no size given") << 8 << 0 << 96 << qint64(8000);
+        QTest::newRow("largest header values") << 256 << 65535 << 65535 << qint64(0);
+        QTest::newRow("product just past an int") << 65535 << 46341 << 46341 << qint64(2);
+    }
+    void scalableWidth() {
+        QFETCH(int, width);
+        QFETCH(int, points);
+        QFETCH(int, resolution);
+        QFETCH(qint64, swidth);
+        QCOMPARE(qint64(ScalableWidth(width, points, resolution)), swidth);
+        FntStrike s = TinyStrike(12, 8, "Huge");
+        s.points = points;
+        s.vertRes = s.horizRes = resolution;
+        s.glyphs['A' - s.firstChar].width = std::min(width, 256);
+        s.glyphs['A' - s.firstChar].bits.assign(
+            std::size_t((s.glyphs['A' - s.firstChar].width + 7) / 8 * 12), '\0');
+        // A strike of no size in points is given one by its height.
+        if (width <= 256 && points > 0)
+            QVERIFY(StrikeToBdf(s, EightBit(), "Huge")
+                        .find("SWIDTH " + std::to_string(swidth) + " 0\n") != std::string::npos);
+    }
+
+    // Numbers far outside any font's grid read without overflow: the font is
+    // read or refused as with merely large ones.
+    void extremeNumbers_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("reads");
+        const QByteArray good(SmallBdf);
+        const QByteArray most = QByteArray::number(std::numeric_limits<long>::max());
+        const QByteArray least = QByteArray::number(std::numeric_limits<long>::min());
+        const auto without = [&](QByteArray text) {
+            return text.replace("FONT_ASCENT 5\n", "").replace("FONT_DESCENT 1\n", "");
+        };
+        QTest::newRow("bounding box from the top")
+            << without(good).replace("FONTBOUNDINGBOX 4 6 0 -1",
+                                     "FONTBOUNDINGBOX 4 " + most + " 0 " + most)
+            << false;
+        QTest::newRow("bounding box from the bottom")
+            << without(good).replace("FONTBOUNDINGBOX 4 6 0 -1", "FONTBOUNDINGBOX 4 6 0 " + least)
+            << false;
+        QTest::newRow("ascent and descent")
+            << QByteArray(good)
+                   .replace("FONT_ASCENT 5", "FONT_ASCENT " + most)
+                   .replace("FONT_DESCENT 1", "FONT_DESCENT " + most)
+            << true;
+        QTest::newRow("glyph far right and up")
+            << QByteArray(good).replace("BBX 3 5 0 0", "BBX 3 5 " + most + " " + most) << true;
+        QTest::newRow("glyph far left and down")
+            << QByteArray(good).replace("BBX 3 5 0 0", "BBX 3 5 " + least + " " + least) << true;
+        QTest::newRow("advance") << QByteArray(good).replace("DWIDTH 4 0\nBBX 3 5",
+                                                             "DWIDTH " + most + " 0\nBBX 3 5")
+                                 << true;
+    }
+    void extremeNumbers() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, reads);
+        const auto font = ReadBdf(text.toStdString());
+        QCOMPARE(bool(font), reads);
+        if (!font)
+            return;
+        // A strike is made of it or refused, and whatever is drawn is inside its cell.
+        const auto strike = StrikeFromBdf(*font, EightBit(), {});
+        if (strike)
+            for (const FntGlyph& g : strike->glyphs)
+                QCOMPARE(g.bits.size(), std::size_t((g.width + 7) / 8 * strike->pixHeight));
     }
 };
 

@@ -33,8 +33,9 @@ std::size_t FirstFontAt(const std::string& fon) {
 }
 
 // An NE file whose resource table lists `count` FONT resources, all of them the
-// same bytes.
-std::string NeWithRepeatedFont(const std::string& font, unsigned count) {
+// same bytes: named by the same place and length, or (distinct) each with a
+// length of its own, running on into the padding after the font.
+std::string NeWithRepeatedFont(const std::string& font, unsigned count, bool distinct = false) {
     std::string out(0x40, '\0');
     out[0] = 'M';
     out[1] = 'Z';
@@ -51,11 +52,14 @@ std::string NeWithRepeatedFont(const std::string& font, unsigned count) {
     out.append((16 - out.size() % 16) % 16, '\0');
     const std::size_t at = out.size();
     for (unsigned i = 0; i < count; ++i) {
+        const unsigned units = static_cast<unsigned>((font.size() + 15) >> 4) + (distinct ? i : 0);
         Put16(out, 0x80 + 2 + 8 + 12 * i, static_cast<unsigned>(at >> 4));
-        Put16(out, 0x80 + 2 + 8 + 12 * i + 2, static_cast<unsigned>((font.size() + 15) >> 4));
+        Put16(out, 0x80 + 2 + 8 + 12 * i + 2, units);
     }
     out += font;
     out.append((16 - out.size() % 16) % 16, '\0');
+    if (distinct)
+        out.append(16 * std::size_t(count), '\0');
     return out;
 }
 
@@ -234,8 +238,38 @@ private slots:
             Put32(shared, 148 + 6 * i + 2, static_cast<std::uint32_t>(glyphAt));
         }
         QVERIFY(ReadFntResource(shared));
-        QVERIFY(ReadFonFile(NeWithRepeatedFont(shared, 4)));
-        QVERIFY(!ReadFonFile(NeWithRepeatedFont(shared, 400)));
+        QVERIFY(ReadFonFile(NeWithRepeatedFont(shared, 1, true)));
+        QVERIFY(!ReadFonFile(NeWithRepeatedFont(shared, 2, true)));
+    }
+
+    // Crafted files that cost little to make: many resource entries, face
+    // names without an end.
+    void craftedFiles_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("strikes"); // 0: refused
+        const std::string one = WriteFntResource(TinyStrike(10, 8, "One", 0x200));
+        const auto bytes = [](const std::string& s) { return QByteArray::fromStdString(s); };
+        QTest::newRow("60000 entries naming one strike")
+            << bytes(NeWithRepeatedFont(one, 60000)) << 1;
+        QTest::newRow("as many distinct strikes as may be")
+            << bytes(NeWithRepeatedFont(one, unsigned(FntMaxStrikes), true)) << int(FntMaxStrikes);
+        QTest::newRow("one distinct strike more")
+            << bytes(NeWithRepeatedFont(one, unsigned(FntMaxStrikes) + 1, true)) << 0;
+        // The face name moved to the end of the resource, as long as may be.
+        const auto withFace = [&](std::size_t length) {
+            std::string s = one + std::string(length, 'x') + '\0';
+            Put32(s, 2, static_cast<std::uint32_t>(s.size()));
+            Put32(s, 105, static_cast<std::uint32_t>(one.size()));
+            return s;
+        };
+        QTest::newRow("face name that does not end") << bytes(withFace(FntMaxFaceBytes)) << 0;
+        QTest::newRow("longest face name") << bytes(withFace(FntMaxFaceBytes - 1)) << 1;
+    }
+    void craftedFiles() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, strikes);
+        const auto read = ReadFonFile(bytes.toStdString());
+        QCOMPARE(read ? int(read->size()) : 0, strikes);
     }
 
     void wineFonts_data() {

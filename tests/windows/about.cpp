@@ -93,7 +93,8 @@ private slots:
         QCOMPARE(items.size(), 1);
         QCOMPARE(items[0]->objectName(), QStringLiteral("exitmnu"));
         QCOMPARE(items[0]->text(), QStringLiteral("E&xit"));
-        QCOMPARE(a.surface()->font(), DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+        QCOMPARE(a.surface()->font(),
+                 FontRegistry().DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     }
 
     // Every opening shows the same rows, drawn afresh whenever the window is painted.

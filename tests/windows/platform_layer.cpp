@@ -10,6 +10,7 @@
 #include "platform/design.h"
 #include "platform/eight_bit.h"
 #include "platform/file_list_box.h"
+#include "platform/fonts.h"
 #include "platform/file_names.h"
 #include "platform/key_preview.h"
 #include "platform/keystroke.h"
@@ -146,7 +147,8 @@ private slots:
         counter.changes = &changes;
         for (QWidget* w : {shown, other, hidden})
             w->installEventFilter(&counter);
-        ApplyDesign(&window);
+        FontRegistry fonts;
+        ApplyDesign(&window, fonts);
         QCOMPARE(changes.value(shown), 1);
         QCOMPARE(changes.value(other), 1);
         QCOMPARE(shown->font().pointSizeF(), 12.0);

@@ -14,6 +14,7 @@
 #include "tests/support/program_folder.h"
 #include "tests/support/tiny_fon.h"
 #include "tools/bdf_font.h"
+#include "tools/fon_writer.h"
 
 namespace {
 
@@ -89,20 +90,44 @@ private slots:
         const std::vector<int> heights{10, 14, 22};
         folder.write("ondemand.fon",
                      QByteArray::fromStdString(TinyFon(heights, "OnDemand", 0x300)));
-        QCOMPARE(AddFontResourceOnDemand(folder.file("ondemand.fon"), 13), 3);
-        QVERIFY(FamilyKnown("OnDemand"));
-        QFont font("OnDemand");
-        font.setPixelSize(22);
-        QCOMPARE(QFontInfo(font).pixelSize(), 14);
-        RegisterFontSize(QStringLiteral("ONDEMAND"), 21, false);
-        const FntStrike strike = TinyStrikes(heights, "OnDemand").back();
-        QCOMPARE(QFontInfo(font).pixelSize(), 22);
-        const QString diff = Difference(Render("OnDemand", strike, "ABg"), strike, "ABg");
-        QVERIFY2(diff.isEmpty(), qPrintable(diff));
-        // Another face's sizes are not touched.
-        RegisterFontSize(QStringLiteral("TarnVek"), 10, false);
-        font.setPixelSize(10);
-        QCOMPARE(QFontInfo(font).pixelSize(), 14);
+        {
+            FontRegistry fonts;
+            QCOMPARE(fonts.AddFile(folder.file("ondemand.fon")), 3);
+            QVERIFY(fonts.Knows("OnDemand"));
+            QVERIFY(!FamilyKnown("OnDemand"));
+            fonts.PrepareSize(QStringLiteral("OnDemand"), 13, false);
+            QVERIFY(FamilyKnown("OnDemand"));
+            QFont font("OnDemand");
+            font.setPixelSize(22);
+            QCOMPARE(QFontInfo(font).pixelSize(), 14);
+            fonts.PrepareSize(QStringLiteral("ONDEMAND"), 21, false);
+            const FntStrike strike = TinyStrikes(heights, "OnDemand").back();
+            QCOMPARE(QFontInfo(font).pixelSize(), 22);
+            const QString diff = Difference(Render("OnDemand", strike, "ABg"), strike, "ABg");
+            QVERIFY2(diff.isEmpty(), qPrintable(diff));
+            // Another face's sizes are not touched.
+            fonts.PrepareSize(QStringLiteral("TarnVek"), 10, false);
+            font.setPixelSize(10);
+            QCOMPARE(QFontInfo(font).pixelSize(), 14);
+        }
+        // What a registry registered goes with it.
+        QVERIFY(!FamilyKnown("OnDemand"));
+    }
+
+    // A file that names one strike many times registers it once.
+    void repeatedStrikeRegisteredOnce() {
+        TestProgramFolder folder;
+        std::vector<FntStrike> strikes(50, TinyStrike(12, 8, "Repeated"));
+        folder.write("repeated.fon", QByteArray::fromStdString(WriteFonFile(strikes, "REPEATED")));
+        FontRegistry fonts;
+        QCOMPARE(fonts.AddFile(folder.file("repeated.fon")), 50);
+        const int before = int(QFontDatabase::families().size());
+        fonts.PrepareSize(QStringLiteral("Repeated"), 12, false);
+        QCOMPARE(int(QFontDatabase::families().size()), before + 1);
+        int registered = 0;
+        for (int id = 0; id < 10000; ++id)
+            registered += QFontDatabase::applicationFontFamilies(id).contains("Repeated");
+        QCOMPARE(registered, 1);
     }
 
     void bdfIsRegisteredAsItIs() {
@@ -123,30 +148,59 @@ private slots:
     // design size from the strike whose em it names, as they were laid out.
     void bitmapSansSerifServesTheWindows_data() {
         QTest::addColumn<double>("points");
-        QTest::addColumn<int>("em");   // pixels at 96 dpi
-        QTest::addColumn<int>("cell"); // the strike's whole height
-        QTest::newRow("8.25") << 8.25 << 11 << 13;
-        QTest::newRow("9.75") << 9.75 << 13 << 16;
-        QTest::newRow("12") << 12.0 << 16 << 20;
+        QTest::addColumn<int>("em");        // pixels at 96 dpi
+        QTest::addColumn<int>("cell");      // the strike's whole height
+        QTest::addColumn<int>("boldExtra"); // pixels bold adds to "Hello"
+        // The strikes of 13 and 16 pixels space their letters by a blank last
+        // column, which the bold's overstrike fills; the 11-pixel one by a
+        // blank first column, so its letters grow.
+        QTest::newRow("8.25") << 8.25 << 11 << 13 << 4;
+        QTest::newRow("9.75") << 9.75 << 13 << 16 << 0;
+        QTest::newRow("12") << 12.0 << 16 << 20 << 0;
     }
     void bitmapSansSerifServesTheWindows() {
         QFETCH(double, points);
         QFETCH(int, em);
         QFETCH(int, cell);
+        QFETCH(int, boldExtra);
         if (!QFile::exists("/usr/share/wine/fonts/sserife.fon"))
             QSKIP("this machine has no fonts-wine");
         if (TwipsPerPixel() != 15.0)
             QSKIP("the screen here is not 96 pixels per inch");
-        QCOMPARE(DesignFace("MS Sans Serif"), QStringLiteral("MS Sans Serif"));
-        const QFont font = DesignFont("MS Sans Serif", points);
+        FontRegistry fonts;
+        QCOMPARE(fonts.DesignFace("MS Sans Serif"), QStringLiteral("MS Sans Serif"));
+        const QFont font = fonts.DesignFont("MS Sans Serif", points);
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(QFontInfo(font).pixelSize(), em);
         QCOMPARE(QFontMetrics(font).height(), cell);
-        // Bold, which the face lacks, is drawn one pixel wider a glyph.
-        const QFont bold = DesignFont("MS Sans Serif", points, true);
+        // Bold, which the face lacks, is drawn overstruck, a glyph one pixel
+        // wider only where the overstrike does not fit its spacing.
+        const QFont bold = fonts.DesignFont("MS Sans Serif", points, true);
         QVERIFY(QFontInfo(bold).bold());
         QCOMPARE(QFontMetrics(bold).horizontalAdvance("Hello"),
-                 QFontMetrics(font).horizontalAdvance("Hello") + 5);
+                 QFontMetrics(font).horizontalAdvance("Hello") + boldExtra);
+    }
+
+    // The demo folder's font draws every byte the 8-bit mapping gives a
+    // character, at every size; only the two blanks are blank.
+    void demoFontDrawsEveryByte() {
+        QFile file(QStringLiteral(BT_SOURCE_DIR "/examples/terminal/tarnvek.fon"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto strikes = ReadFonFile(file.readAll().toStdString());
+        QVERIFY(strikes);
+        QCOMPARE(int(strikes->size()), 6);
+        QStringList blank;
+        for (const FntStrike& s : *strikes) {
+            for (int byte = 0x21; byte <= 0xFF; ++byte) {
+                const QString character = FromEightBit(std::string(1, char(byte)));
+                if (byte == 0xA0 || character.at(0).category() == QChar::Other_Control)
+                    continue;
+                const FntGlyph* g = s.glyph(byte);
+                if (!g || g->bits.find_first_not_of('\0') == std::string::npos)
+                    blank << QStringLiteral("%1 px: %2").arg(s.pixHeight).arg(byte, 2, 16);
+            }
+        }
+        QVERIFY2(blank.isEmpty(), qPrintable(blank.join(", ")));
     }
 
     void unusableFilesAddNothing_data() {

@@ -87,7 +87,7 @@ void VerifyTerminalFont(FrmMain& w, double points) {
 
 void VerifyFallback(FrmMain& w) {
     const QFont font = Text2Of(w)->font();
-    QCOMPARE(font.family(), DesignFace("terminal"));
+    QCOMPARE(font.family(), FontRegistry().DesignFace("terminal"));
     QCOMPARE(font.pointSizeF(), 9.0);
     QVERIFY(!font.bold());
     QCOMPARE(Text2Of(w)->height(), Twips(4400));
@@ -151,7 +151,7 @@ private slots:
                 VerifyFallback(w);
             } else {
                 // No size ran: the text keeps its design font and the buttons stay.
-                QCOMPARE(Text2Of(w)->font(), DesignFont("Terminal", 9, true));
+                QCOMPARE(Text2Of(w)->font(), FontRegistry().DesignFont("Terminal", 9, true));
                 QCOMPARE(VisibleButtons(w), 6);
             }
             return;
@@ -177,7 +177,7 @@ private slots:
         FrmMain& w = f.start();
         QVERIFY(!FaceKnown("TarnVek"));
         if (f.state.FontSizeSetting == "10")
-            QCOMPARE(Text2Of(w)->font(), DesignFont("Terminal", 9, true));
+            QCOMPARE(Text2Of(w)->font(), FontRegistry().DesignFont("Terminal", 9, true));
     }
 
     void eachButtonMarksItselfAndIsStored() {

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -11,8 +13,10 @@
 #include <QScreen>
 
 #include "composer/frm_main.h"
+#include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/sscommand.h"
+#include "platform/window_setup.h"
 #include "rules/script_template.h"
 #include "tests/support/main_window.h"
 #include "tests/support/msgbox_script.h"
@@ -43,9 +47,10 @@ QString Spaces(int n) {
 struct Wizard {
     TestProgramFolder folder;
     ProgramState state;
+    FontRegistry fonts; // outlives the windows
     QWidget owner;
     MsgBoxScript boxes;
-    ScriptWizard wizard{state, &owner};
+    ScriptWizard wizard{state, fonts, &owner};
     QPointer<Wiz1> w1;
 
     Wizard() {
@@ -124,6 +129,54 @@ struct Wizard {
 class WizardTest : public QObject {
     Q_OBJECT
 private slots:
+    // The heading shows whole on its one line in the bold face, as the window
+    // was laid out for.
+    void headingFitsItsLine() {
+        Wizard z;
+        const QLabel* heading = z.c1<QLabel>("Label1");
+        QVERIFY(heading->font().bold());
+        const QFontMetrics metrics(heading->font());
+        const QRect needed = metrics.boundingRect(QRect(0, 0, heading->width(), 1000),
+                                                  Qt::TextWordWrap, heading->text());
+        QVERIFY2(needed.width() <= heading->width(), qPrintable(QString::number(needed.width())));
+        QCOMPARE(needed.height(), metrics.height());
+    }
+
+    // Sizes the bitmap face has no strike for are drawn as large as asked,
+    // in a scalable face; those it has keep it.
+    void largeTypeIsLarge_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("pixels"); // of the em, at 96 dpi
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("scalable");
+        QTest::newRow("call-sign box, 18 pt") << "Text2" << 24 << false << true;
+        QTest::newRow("port box, 18 pt bold") << "Text3" << 24 << true << true;
+        QTest::newRow("page text, 12 pt") << "Label5" << 16 << false << false;
+        QTest::newRow("page text, 9.75 pt bold") << "Label1" << 13 << true << false;
+    }
+    void largeTypeIsLarge() {
+        QFETCH(QString, control);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        QFETCH(bool, scalable);
+        if (TwipsPerPixel() != 15.0)
+            QSKIP("the screen here is not 96 pixels per inch");
+        Wizard z;
+        // To the port page, its box shown.
+        z.click1("btnf3");
+        z.click1("Command2");
+        z.type1("Text1", "T");
+        z.click1("Command4");
+        z.type1("Text2", "Q0ABC");
+        z.click1("Command6");
+        z.click1("Command3D1");
+        QCOMPARE(z.page(), 4);
+        const QFontInfo info(z.c1(control.toLatin1().constData())->font());
+        QCOMPARE(info.pixelSize(), pixels);
+        QCOMPARE(info.bold(), bold);
+        QCOMPARE(QFontDatabase::isSmoothlyScalable(info.family(), info.styleName()), scalable);
+    }
+
     void firstWindowAsBuilt() {
         Wizard z;
         Wiz1* w = z.w1;

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Screenshots of the main window at start, one for each stored text size, an
+# invalid size and a folder without its font file, as PNGs, so that a change
+# meant to keep the look can be checked pixel by pixel (bench/same_pixels.py).
+#   bench/window_screens.sh PROGRAM OUTPUT_FOLDER [DISPLAY_NUMBER]
+# (TERMINAL_FOLDER=DIR: start on a copy of DIR instead of the demo folder)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:?give the bramtove executable}
+out=${2:?give a folder for the PNGs}
+display=${3:-11}
+mkdir -p "$out"
+work=$(mktemp -d)
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+export DISPLAY=":$display" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb
+for i in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+shot() { # NAME SETTING [nofont]
+    rm -rf "$work/terminal" && cp -r "${TERMINAL_FOLDER:-$root/examples/terminal}" "$work/terminal"
+    printf 'This is the INI file for BRAMTOve.\r\n[FONT]\r\nFONTSIZE=%s\r\n***EOF\r\n' "$2" \
+        >"$work/terminal/bramtove.ini"
+    [ "${3:-}" = nofont ] && rm "$work/terminal/tarnvek.fon"
+    "$program" --folder "$work/terminal" &
+    local pid=$!
+    local window
+    window=$(xdotool search --sync --onlyvisible --name "BRAMTOve - Script" | head -n1)
+    /usr/bin/python3 "$root/bench/same_pixels.py" --grab "$out/$1.png"
+    # The message text with some text in it, and the pointer over a button.
+    xdotool mousemove --window "$window" 200 200 click 1
+    xdotool type --delay 5 "CQ de Q0ABC 73 {[|]} ~ 0123456789"
+    xdotool mousemove --window "$window" 60 40
+    /usr/bin/python3 "$root/bench/same_pixels.py" --grab "$out/$1-typed.png"
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+}
+for size in 8 9 11 12 17 20; do shot "size-$size" "$size"; done
+shot size-invalid 13.5x
+shot no-font 12 nofont
