@@ -58,11 +58,14 @@ void FrmMain::pfrommnu_Click() {
                               .folder = state_.ProgramFolder});
     if (!chosen)
         return;
+    // A name typed without its ending gets "TXT"; the file may be "notes.txt".
+    const QFileInfo typed(*chosen);
+    const QString path = ResolveName(typed.absolutePath(), typed.fileName());
     // A name that is no readable plain file (the dialog takes any name; a
     // folder or a pipe may stand there) appends nothing, and never waits.
-    if (!QFileInfo(*chosen).isFile())
+    if (!QFileInfo(path).isFile())
         return;
-    const std::optional<std::string> bytes = ReadFileBytes(*chosen);
+    const std::optional<std::string> bytes = ReadFileBytes(path);
     if (!bytes)
         return;
     AppendToMessage(FromEightBit(PastedFileText(*bytes)));

@@ -131,6 +131,18 @@ private slots:
         QCOMPARE(Text2Of(w)->toPlainText(), "Hi" + appended);
     }
 
+    // The dialog adds "TXT" to a name typed without an ending; the file is
+    // found whatever the case of its name.
+    void pasteFromFindsTheNameInAnyCase() {
+        MainWindowFixture f;
+        f.folder.write("three.txt", "a\r\nb\r\nc\r\n");
+        DialogScript dialog;
+        dialog.chosen = f.folder.file("three.TXT");
+        FrmMain& w = f.start();
+        Item(w, "pfrommnu")->trigger();
+        QCOMPARE(Text2Of(w)->toPlainText(), QStringLiteral("a\nb\nc\n"));
+    }
+
     // A name the dialog took that is no plain readable file appends nothing, at once.
     void pasteFromWhatIsNoFile_data() {
         QTest::addColumn<QString>("name");
