@@ -57,7 +57,7 @@ bool SameFace(const std::string& face, const QString& family) {
 } // namespace
 
 int AddFontResourceOnDemand(const QString& path, int pixelSize, SimulatedBold bold) {
-    const auto bytes = ReadFileBytes(path);
+    const auto bytes = ReadFileBytes(path, FontFileLimit);
     if (!bytes || bytes->empty())
         return 0;
     const QByteArray data(bytes->data(), static_cast<qsizetype>(bytes->size()));
@@ -109,7 +109,7 @@ int AddFontResourceData(const QByteArray& bytes, SimulatedBold bold) {
 }
 
 int AddFontResource(const QString& path, SimulatedBold bold) {
-    const auto bytes = ReadFileBytes(path);
+    const auto bytes = ReadFileBytes(path, FontFileLimit);
     if (!bytes || bytes->empty())
         return 0;
     return AddFontResourceData(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())),
