@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "platform/text_file.h"
@@ -24,6 +25,11 @@ void ReadSettings(ProgramState& state) {
 }
 
 void SaySettingsNotWritten(const WriteResult& result) {
+    // The start writes the file twice (once read, once the size is applied)
+    // and every size click writes it again: one reason is said once.
+    static QString said;
+    if (result.error == std::exchange(said, result.error))
+        return;
     std::fprintf(stderr, "bramtove: bramtove.ini was not written: %s\n",
                  result.error.toLocal8Bit().constData());
 }

@@ -14,7 +14,8 @@
 void ReadSettings(ProgramState& state);
 // Replaces bramtove.ini with the seven lines for the current FontSizeSetting.
 WriteResult WriteSettings(const ProgramState& state);
-// The one line on standard error for a settings file that was not written.
+// The one line on standard error for a settings file that was not written;
+// the same reason again says nothing.
 void SaySettingsNotWritten(const WriteResult& result);
 
 // Replaces CallList and CallCount from bramtove.dat.

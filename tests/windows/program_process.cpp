@@ -15,7 +15,7 @@
 #include "tests/support/main_window.h"
 
 namespace {
-const QString kProgram = QStringLiteral(BT_BINARY_DIR "/app/bramtove");
+const QString kProgram = QStringLiteral(BT_BINARY_DIR "/program/bramtove");
 
 // Names, sizes and times of every file below the folder.
 QStringList Snapshot(const QString& folder) {
