@@ -42,7 +42,13 @@ e2e_start() {
     export DISPLAY=":$(head -n1 "$E2E_WORK/displayfd")"
     export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
     export QT_QPA_PLATFORM=xcb
-    "$E2E_PROGRAM" --folder "$E2E_FOLDER" "$@" >"$E2E_WORK/program.log" 2>&1 &
+    # E2E_FILE_BLOCKS limits the size of the files the program may write (in
+    # 1024-byte blocks), with the signal for it ignored: write() then fails
+    # part way with EFBIG, as on a full disk.
+    (
+        if [ -n "${E2E_FILE_BLOCKS:-}" ]; then trap '' XFSZ; ulimit -f "$E2E_FILE_BLOCKS"; fi
+        exec "$E2E_PROGRAM" --folder "$E2E_FOLDER" "$@"
+    ) >"$E2E_WORK/program.log" 2>&1 &
     E2E_PID=$!
     E2E_WINDOW=$(e2e_wait_window "$E2E_MAIN_CAPTION")
     e2e_focus "$E2E_WINDOW"
