@@ -5,7 +5,7 @@
 // The names of the plain files in a folder, in no particular order; a missing
 // folder gives none. The cheapest listing there is, for checks that look at
 // every name once.
-QStringList ListFileNames(const QString& folder);
+[[nodiscard]] QStringList ListFileNames(const QString& folder);
 
 // True when the path names an existing folder (not a file).
 bool IsFolder(const QString& path);

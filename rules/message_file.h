@@ -25,4 +25,4 @@ bool IsSavableMessageName(std::string_view messageName);
 
 // The file's bytes: subject, CR LF, CR LF, the text, CR LF. Line breaks in the
 // text (LF, CR or CR LF) are written as CR LF; every other byte is kept.
-std::string MessageFileBytes(std::string_view subject, std::string_view text);
+[[nodiscard]] std::string MessageFileBytes(std::string_view subject, std::string_view text);
