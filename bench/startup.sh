@@ -21,7 +21,7 @@ median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+
 for i in $(seq "$runs"); do
     rm -rf "$work/terminal" && cp -r "$source_folder" "$work/terminal"
     "$build/bench/map_wait" "BRAMTOve - Script Message Writer For Tarnvek." \
-        "$build/app/bramtove" --folder "$work/terminal" >>"$work/program"
+        "$build/program/bramtove" --folder "$work/terminal" >>"$work/program"
     rm -f "$work/bramtove.sock"
     "$build/bench/map_wait" "Minimal Window" "$build/bench/minimal_window" >>"$work/minimal"
 done

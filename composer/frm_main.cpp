@@ -13,6 +13,10 @@
 #include "rules/key_codes.h"
 #include "store/stores.h"
 #include "ui_FRMMAIN.h"
+#include "windows/about.h"
+#include "windows/deletemes.h"
+#include "windows/newcall.h"
+#include "windows/re_edit.h"
 #include "wizard/script_wizard.h"
 
 namespace {
@@ -25,7 +29,7 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent)
     : QMainWindow(parent), state_(state), ui_(std::make_unique<Ui::FrmMain>()) {
     ui_->setupUi(this);
     ApplyDesign(this);
-    setWindowIcon(QIcon(QStringLiteral(":/bramtove.png")));
+    setWindowIcon(ProgramIcon());
     ui_->Panel3D1->setFixedSize(ClientWidth, ClientHeight);
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     SetFixedFrame(this, true);
@@ -33,7 +37,12 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent)
 
     connect(ui_->exitmnu, &QAction::triggered, this, &FrmMain::exitmnu_Click);
     connect(ui_->wizmnu, &QAction::triggered, this, &FrmMain::wizmnu_Click);
+    connect(ui_->callsmnu, &QAction::triggered, this, &FrmMain::callsmnu_Click);
+    connect(ui_->aboutmnu, &QAction::triggered, this, &FrmMain::aboutmnu_Click);
+    connect(ui_->Command3D9, &QPushButton::clicked, this, &FrmMain::Command3D9_Click);
+    connect(ui_->Command3D10, &QPushButton::clicked, this, &FrmMain::Command3D10_Click);
     SetUpComposing();
+    SetUpPasting();
     InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
     textSize_ = new TextSizePart(state_, ui_->Text2,
                                  {ui_->Command3D3, ui_->Command3D4, ui_->Command3D5,
@@ -107,4 +116,36 @@ void FrmMain::wizmnu_Click() {
     if (!wizard_)
         wizard_ = new ScriptWizard(state_, this);
     wizard_->Open();
+}
+
+namespace {
+// A supporting window is shown without blocking the main window, in front.
+void ShowInFront(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+} // namespace
+
+void FrmMain::callsmnu_Click() {
+    // One editor at a time: a second click brings the open one to the front.
+    if (!newcall_)
+        newcall_ = new NewCall(state_, *this, this);
+    ShowInFront(newcall_);
+}
+
+void FrmMain::aboutmnu_Click() {
+    if (!about_)
+        about_ = new About(this);
+    ShowInFront(about_);
+}
+
+void FrmMain::Command3D9_Click() {
+    (new ReEdit(state_, *this, this))->Open();
+}
+
+void FrmMain::Command3D10_Click() {
+    if (!deletePicker_)
+        deletePicker_ = new DeleteMes(state_, *this, this);
+    deletePicker_->Open();
 }

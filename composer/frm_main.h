@@ -3,7 +3,9 @@
 #include <memory>
 
 #include <QMainWindow>
+#include <QPointer>
 
+#include "platform/key_preview.h"
 #include "rules/line_breaking.h"
 #include "store/program_state.h"
 #include "windows/composition.h"
@@ -12,6 +14,9 @@ namespace Ui {
 class FrmMain;
 }
 
+class About;
+class DeleteMes;
+class NewCall;
 class ScriptWizard;
 class TextSizePart;
 
@@ -55,6 +60,19 @@ private:
 
     void exitmnu_Click();
     void wizmnu_Click();
+    void callsmnu_Click();
+    void aboutmnu_Click();
+    // The message pickers, re-edit (modal) and delete (modeless).
+    void Command3D9_Click();
+    void Command3D10_Click();
+
+    // Quoting and pasting into the message text (frm_main_paste.cpp).
+    void SetUpPasting();
+    void Text2_GotFocus();
+    void Text2_LostFocus();
+    void pastemnu_Click();
+    void paste2mnu_Click();
+    void pfrommnu_Click();
 
     // Composing and saving a message (frm_main_compose.cpp).
     void SetUpComposing();
@@ -63,7 +81,7 @@ private:
     void Combo1_LostFocus();
     bool Text1_KeyPress(int keyAscii);
     void Text1_Edited();
-    void Text2_KeyPress(int keyAscii);
+    std::optional<AnswerKey> Text2_KeyPress(int keyAscii);
     void Command3D1_Click();
     bool WriteMessageFile(const QString& messageName);
     // The message text as the file takes it.
@@ -73,6 +91,10 @@ private:
     std::unique_ptr<Ui::FrmMain> ui_;
     TextSizePart* textSize_ = nullptr;
     ScriptWizard* wizard_ = nullptr;
+    QPointer<NewCall> newcall_;
+    QPointer<About> about_;
+    // The delete picker while it is open.
+    QPointer<DeleteMes> deletePicker_;
     // Set once the operator has agreed to leave, so closing asks no second time.
     bool exitAgreed_ = false;
     LineBuffer lineBuffer_;

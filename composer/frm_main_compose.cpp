@@ -12,8 +12,8 @@
 #include "platform/file_names.h"
 #include "platform/focus_events.h"
 #include "platform/key_preview.h"
-#include "platform/keystroke.h"
 #include "platform/msgbox.h"
+#include "platform/one_line_box.h"
 #include "platform/sorted_combo.h"
 #include "platform/text_box.h"
 #include "platform/text_file.h"
@@ -29,10 +29,35 @@ QString MessageNameFor(const QString& callSign) {
 }
 
 const QString SaveTitle = QStringLiteral("SAVE MESSAGE");
+
+// The reason a message name that is not savable cannot name a file: its call
+// sign's fault, else the whole name's.
+QString WhyNoFileName(const QString& messageName) {
+    const std::string name = ToEightBit(messageName);
+    NameProblem problem = FileNameProblem(CallSignOfMessageName(name));
+    if (problem.fault == NameFault::None)
+        problem = FileNameProblem(name);
+    switch (problem.fault) {
+    case NameFault::ForbiddenCharacter:
+        return QStringLiteral("It Holds \"") + FromEightBit(std::string(1, problem.character)) +
+               QStringLiteral("\", Which A File Name Cannot Hold.");
+    case NameFault::ControlCharacter:
+        return QStringLiteral("It Holds A Control Character, Which A File Name Cannot Hold.");
+    case NameFault::DeviceName:
+        return QStringLiteral("The Terminal's System Keeps ") + FromEightBit(DeviceNamesText) +
+               QStringLiteral(" For Its Devices, With Any Extension, And Cannot Open Such A File.");
+    default:
+        return QStringLiteral("It May Not Hold ") + FromEightBit(ForbiddenNameCharactersText()) +
+               QStringLiteral(" Or A Control Character, Nor Be . Or ..");
+    }
+}
 } // namespace
 
 void FrmMain::SetUpComposing() {
     MakeSortedComboBox(ui_->Combo1);
+    // Both hold one line: of a pasted text only what comes before its first line break.
+    KeepToOneEightBitLine(ui_->Combo1->lineEdit());
+    KeepToOneEightBitLine(ui_->Text1);
     connect(ui_->Combo1, &QComboBox::activated, this, &FrmMain::Combo1_Click);
     InstallLostFocus(ui_->Combo1, [this] { Combo1_LostFocus(); });
 
@@ -45,10 +70,7 @@ void FrmMain::SetUpComposing() {
     InstallControlKeyPress(ui_->Text1, [this](int keyAscii) { return Text1_KeyPress(keyAscii); });
 
     connect(ui_->Command3D1, &QPushButton::clicked, this, &FrmMain::Command3D1_Click);
-    InstallControlKeyPress(ui_->Text2, [this](int keyAscii) {
-        Text2_KeyPress(keyAscii);
-        return false; // the box always gets the key itself
-    });
+    InstallControlKeyAnswer(ui_->Text2, [this](int keyAscii) { return Text2_KeyPress(keyAscii); });
 }
 
 QString FrmMain::MessageText() const {
@@ -120,9 +142,7 @@ void FrmMain::Command3D1_Click() {
         // The name comes from typing, so it must stay one file inside TEXT.
         MsgBox(QStringLiteral("The Message Has Not Been Saved.\n\nThe Call Sign ") +
                    ApplyEightBitRule(messageName, CallSignOfMessageName) +
-                   QStringLiteral(" Cannot Be A File Name: It May Not Hold ") +
-                   FromEightBit(ForbiddenNameCharactersText()) +
-                   QStringLiteral(" Or A Control Character, Nor Be . Or .."),
+                   QStringLiteral(" Cannot Be A File Name: ") + WhyNoFileName(messageName),
                MsgBoxType::Stop, SaveTitle);
         ui_->Combo1->setFocus(Qt::OtherFocusReason);
         return;
@@ -157,10 +177,11 @@ bool FrmMain::WriteMessageFile(const QString& messageName) {
     return false;
 }
 
-void FrmMain::Text2_KeyPress(int keyAscii) {
-    // The line break goes to the message text itself, after the blank typed.
+std::optional<AnswerKey> FrmMain::Text2_KeyPress(int keyAscii) {
+    // The line break goes to the message text itself, right after the blank typed.
     if (lineBuffer_.KeyTyped(keyAscii))
-        PostKeystroke(ui_->Text2, Qt::Key_Return, QStringLiteral("\r"));
+        return AnswerKey{Qt::Key_Return, QStringLiteral("\r")};
+    return std::nullopt;
 }
 
 void FrmMain::ResetLineBuffer() {

@@ -1,20 +1,25 @@
 #include "platform/file_list_box.h"
 
-#include <QDir>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/eight_bit.h"
+#include "platform/file_names.h"
 #include "rules/file_name_rules.h"
 
 QStringList ListMatchingFiles(const QString& folder, const QString& pattern) {
     const std::string glob = ToEightBit(pattern);
+    // Each name folded once, so the sort compares plain strings.
+    std::vector<std::pair<QString, QString>> keyed;
+    for (QString& name : ListFileNames(folder))
+        if (MatchesPattern(ToEightBit(name), glob))
+            keyed.emplace_back(name.toCaseFolded(), std::move(name));
+    std::sort(keyed.begin(), keyed.end());
     QStringList names;
-    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& entry : entries)
-        if (MatchesPattern(ToEightBit(entry), glob))
-            names.append(entry);
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    names.reserve(static_cast<qsizetype>(keyed.size()));
+    for (auto& [key, name] : keyed)
+        names.append(std::move(name));
     return names;
 }
 

@@ -5,28 +5,38 @@
 #include <QWidget>
 
 namespace {
-class LostFocusFilter : public QObject {
+// Focus that goes to a menu, a drop-down or another window comes back by
+// itself: that is no move from one control to another.
+bool MovedBetweenControls(const QEvent* event) {
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+           reason != Qt::MenuBarFocusReason;
+}
+
+class FocusFilter : public QObject {
 public:
-    LostFocusFilter(QWidget* control, std::function<void()> onLostFocus)
-        : QObject(control), onLostFocus_(std::move(onLostFocus)) {
+    FocusFilter(QWidget* control, QEvent::Type type, std::function<void()> handler)
+        : QObject(control), type_(type), handler_(std::move(handler)) {
         control->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::FocusOut)
-            return false;
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            onLostFocus_();
+        if (event->type() == type_ && MovedBetweenControls(event))
+            handler_();
         return false;
     }
 
 private:
-    std::function<void()> onLostFocus_;
+    QEvent::Type type_;
+    std::function<void()> handler_;
 };
 } // namespace
 
+void InstallGotFocus(QWidget* control, std::function<void()> onGotFocus) {
+    new FocusFilter(control, QEvent::FocusIn, std::move(onGotFocus));
+}
+
 void InstallLostFocus(QWidget* control, std::function<void()> onLostFocus) {
-    new LostFocusFilter(control, std::move(onLostFocus));
+    new FocusFilter(control, QEvent::FocusOut, std::move(onLostFocus));
 }

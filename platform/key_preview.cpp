@@ -20,6 +20,8 @@ int KeyAscii(const QKeyEvent* event) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         return -1; // moves the focus; never a typed character here
+    case Qt::Key_Delete:
+        return -1; // deletes without typing a character, whatever text it carries
     default:
         break;
     }
@@ -69,10 +71,16 @@ private:
     QPointer<QWidget> lastReceiver_;
 };
 
+// What a control's own key handler makes of a key.
+struct KeyResult {
+    bool discard = false;
+    std::optional<AnswerKey> answer;
+};
+
 class ControlKeyFilter : public QObject {
 public:
-    ControlKeyFilter(QWidget* control, std::function<bool(int)> onKey)
-        : QObject(control), onKey_(std::move(onKey)) {
+    ControlKeyFilter(QWidget* control, std::function<KeyResult(int)> onKey)
+        : QObject(control), control_(control), onKey_(std::move(onKey)) {
         control->installEventFilter(this);
     }
 
@@ -81,19 +89,42 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         const int ascii = KeyAscii(static_cast<QKeyEvent*>(event));
-        return ascii >= 0 && onKey_(ascii);
+        if (ascii < 0)
+            return false;
+        const KeyResult result = onKey_(ascii);
+        if (!result.answer)
+            return result.discard;
+        // The typed key is handed to the control itself here, past the filters
+        // that have seen it already, so that the answer follows it directly.
+        static_cast<QObject*>(control_)->event(event);
+        QKeyEvent press(QEvent::KeyPress, result.answer->key, Qt::NoModifier, result.answer->text);
+        QKeyEvent release(QEvent::KeyRelease, result.answer->key, Qt::NoModifier,
+                          result.answer->text);
+        QCoreApplication::sendEvent(control_, &press);
+        QCoreApplication::sendEvent(control_, &release);
+        return true;
     }
 
 private:
-    std::function<bool(int)> onKey_;
+    QWidget* control_;
+    std::function<KeyResult(int)> onKey_;
 };
 
 } // namespace
+
+void InstallControlKeyAnswer(QWidget* control,
+                             std::function<std::optional<AnswerKey>(int keyAscii)> onKey) {
+    new ControlKeyFilter(control, [onKey = std::move(onKey)](int keyAscii) {
+        return KeyResult{.discard = false, .answer = onKey(keyAscii)};
+    });
+}
 
 void InstallKeyPreview(QWidget* window, std::function<void(int keyAscii)> onKey) {
     new KeyPreviewFilter(window, std::move(onKey));
 }
 
 void InstallControlKeyPress(QWidget* control, std::function<bool(int keyAscii)> onKey) {
-    new ControlKeyFilter(control, std::move(onKey));
+    new ControlKeyFilter(control, [onKey = std::move(onKey)](int keyAscii) {
+        return KeyResult{.discard = onKey(keyAscii), .answer = std::nullopt};
+    });
 }

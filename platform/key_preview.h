@@ -1,6 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+
+#include <QString>
+#include <Qt>
 
 class QKeyEvent;
 class QWidget;
@@ -15,3 +19,13 @@ void InstallKeyPreview(QWidget* window, std::function<void(int keyAscii)> onKey)
 
 // A control's own KeyPress handler; returning true discards the key.
 void InstallControlKeyPress(QWidget* control, std::function<bool(int keyAscii)> onKey);
+
+// A control's KeyPress handler that may answer a key with a key of its own:
+// the typed key reaches the control at once, then the answer, before any key
+// typed later is handled, however fast the keys come.
+struct AnswerKey {
+    Qt::Key key;
+    QString text;
+};
+void InstallControlKeyAnswer(QWidget* control,
+                             std::function<std::optional<AnswerKey>(int keyAscii)> onKey);

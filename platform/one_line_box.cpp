@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include "platform/eight_bit.h"
+
 namespace {
 
 // Line ends can only come in with an insertion, which ends at the cursor, so
@@ -12,7 +14,7 @@ namespace {
 // and keeps the text after it.
 class OneLineValidator : public QValidator {
 public:
-    using QValidator::QValidator;
+    OneLineValidator(QObject* parent, bool eightBit) : QValidator(parent), eightBit_(eightBit) {}
     State validate(QString& text, int& pos) const override {
         qsizetype end = -1;
         for (qsizetype i = 0; i < text.size() && end < 0; ++i)
@@ -23,12 +25,38 @@ public:
             text.remove(end, stop - end);
             pos = static_cast<int>(end);
         }
+        if (eightBit_)
+            ToEightBitShape(text, pos);
         return Acceptable;
     }
+
+private:
+    // Each character with no 8-bit form becomes one '?', a pair of surrogates too.
+    static void ToEightBitShape(QString& text, int& pos) {
+        for (qsizetype i = text.size() - 1; i >= 0; --i) {
+            const QChar c = text.at(i);
+            const bool pair = c.isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate();
+            if (!pair && (ToEightBitChar(c) != '?' || c == QLatin1Char('?')))
+                continue;
+            const qsizetype start = pair ? i - 1 : i;
+            text.replace(start, i - start + 1, QStringLiteral("?"));
+            if (pair) {
+                if (pos > start)
+                    --pos;
+                --i;
+            }
+        }
+    }
+
+    bool eightBit_;
 };
 
 } // namespace
 
 void KeepToOneLine(QLineEdit* box) {
-    box->setValidator(new OneLineValidator(box));
+    box->setValidator(new OneLineValidator(box, false));
+}
+
+void KeepToOneEightBitLine(QLineEdit* box) {
+    box->setValidator(new OneLineValidator(box, true));
 }

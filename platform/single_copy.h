@@ -5,33 +5,68 @@
 
 class QSocketNotifier;
 
-// Only one copy of the program runs for a user. The first copy listens on a
-// local socket in the user's runtime folder that only this user can reach; a
-// later start asks it to come to the front and then ends without touching
-// anything. The running copy understands that one request and nothing else.
+// Only one copy of the program runs for a user. Which copy runs is decided by a
+// lock held on a file in a folder only this user can reach (the runtime folder,
+// else a folder of the program's own under the user's cache folder); the kernel
+// lets the lock go when its holder ends, however it ends. The copy that holds
+// the lock listens on a socket beside it; a later start asks it to come to the
+// front, learns the folder it works in, and then ends without touching anything.
+// The running copy understands that one request and nothing else.
 class SingleCopy : public QObject {
     Q_OBJECT
 public:
-    // `name` is the socket's name inside the user's runtime folder.
+    // `name` names the lock and the socket inside the private folder.
     explicit SingleCopy(const QString& name = QStringLiteral("bramtove"),
                         QObject* parent = nullptr);
     ~SingleCopy() override;
     SingleCopy(const SingleCopy&) = delete;
     SingleCopy& operator=(const SingleCopy&) = delete;
 
-    // True when another copy answered and was asked to come to the front.
-    bool HandOverToRunningCopy();
-    // Starts listening for later starts; a socket left by a crash is replaced.
-    bool Listen();
+    // True when this copy is the one that runs: it took the lock, or there is
+    // no private folder to decide in. False when another copy holds the lock.
+    bool Claim();
 
+    struct HandOver {
+        bool asked = false; // the running copy took the request
+        QString folder;     // the folder the running copy works in, as it told it
+    };
+    // Asks the copy that holds the lock to come to the front, waiting a few
+    // seconds for it to listen when it is starting at the same moment.
+    HandOver HandOverToRunningCopy();
+
+    // Claims the lock when not yet done and listens for later starts; a socket
+    // left by a crash is replaced. False when another copy runs or no socket can
+    // be made (the lock still decides who runs).
+    bool Listen();
+    // The folder told to later starts.
+    void SetFolder(const QString& folder) { folder_ = folder; }
+
+    // The private folder, or "" when there is none.
+    QString folder() const { return privateFolder_; }
     QString socketPath() const { return path_; }
 
 signals:
     void restoreRequested();
 
 private:
-    void AcceptRequest();
+    void AcceptRequests();
+    QString privateFolder_;
     QString path_;
+    QString folder_;
+    int lockFd_ = -1;
+    bool claimed_ = false;
     int listenFd_ = -1;
+    int pending_ = 0;
     QSocketNotifier* notifier_ = nullptr;
 };
+
+// The folder the single-copy rule keeps its lock and socket in: $XDG_RUNTIME_DIR
+// when it is a folder of this user's with mode 0700 and not a link, else
+// "bramtove" under the user's cache folder, made so and checked the same way.
+// "" when neither is such a folder; a shared folder is never used.
+QString PrivateRuntimeFolder();
+
+// Called before the application object is made: without $XDG_RUNTIME_DIR the
+// toolkit warns and makes a runtime folder in the shared temporary folder, so
+// it is given the private folder above instead.
+void ProvideRuntimeFolder();

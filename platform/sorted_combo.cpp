@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 
@@ -91,4 +92,28 @@ void MakeSortedComboBox(QComboBox* box) {
 void AddSortedItems(QComboBox* box, QStringList items) {
     std::stable_sort(items.begin(), items.end(), LessIgnoringCase);
     box->addItems(items);
+}
+
+void AddSortedItem(QListWidget* box, const QString& text) {
+    // The list is in order already, so the place is found by halving.
+    int low = 0;
+    int high = box->count();
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (LessIgnoringCase(text, box->item(mid)->text()))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    box->insertItem(low, text);
+}
+
+void AddSortedItems(QListWidget* box, QStringList items) {
+    if (box->count() == 0) {
+        std::stable_sort(items.begin(), items.end(), LessIgnoringCase);
+        box->addItems(items);
+        return;
+    }
+    for (const QString& item : items)
+        AddSortedItem(box, item);
 }

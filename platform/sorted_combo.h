@@ -3,6 +3,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QListWidget;
 
 // A sorted combo box: its list stays in alphabetical order ignoring case,
 // whatever order items are added in, and adding items never changes the text in
@@ -13,3 +14,8 @@ void MakeSortedComboBox(QComboBox* box);
 
 // Adds many items in one step: sorted once here, so the box need not sort again.
 void AddSortedItems(QComboBox* box, QStringList items);
+
+// A sorted list box, in the same order as the sorted combo box: each item goes
+// in after every item that sorts before it or equal to it.
+void AddSortedItem(QListWidget* box, const QString& text);
+void AddSortedItems(QListWidget* box, QStringList items);

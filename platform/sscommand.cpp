@@ -1,5 +1,7 @@
 #include "platform/sscommand.h"
 
+#include <QShortcutEvent>
+
 SSCommand::SSCommand(QWidget* parent) : QPushButton(parent) {}
 
 void SSCommand::setForeColor(const QColor& color) {
@@ -8,4 +10,11 @@ void SSCommand::setForeColor(const QColor& color) {
     pal.setColor(QPalette::ButtonText, color);
     pal.setColor(QPalette::Disabled, QPalette::ButtonText, color.lighter(150));
     setPalette(pal);
+}
+
+bool SSCommand::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut && focusPolicy() != Qt::NoFocus &&
+        !static_cast<QShortcutEvent*>(event)->isAmbiguous())
+        setFocus(Qt::ShortcutFocusReason);
+    return QPushButton::event(event);
 }

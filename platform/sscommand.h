@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QPushButton>
 
-// A push button whose caption colour is set at run time.
+// A push button whose caption colour is set at run time. Its access key gives it
+// the focus before it clicks, as a click with the mouse does, so the control
+// that had the focus has lost it by the time the button's handler runs.
 class SSCommand : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(QColor foreColor READ foreColor WRITE setForeColor)
@@ -11,6 +13,9 @@ public:
     explicit SSCommand(QWidget* parent = nullptr);
     QColor foreColor() const { return foreColor_; }
     void setForeColor(const QColor& color);
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     QColor foreColor_{Qt::black};

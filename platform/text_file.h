@@ -13,6 +13,7 @@
 inline constexpr std::size_t SmallFileLimit = 1 << 20;     // settings, personal details
 inline constexpr std::size_t CallListFileLimit = 32 << 20; // 2000 entries and any kept overflow
 inline constexpr std::size_t FontFileLimit = 16 << 20;     // the bitmap font file
+inline constexpr std::size_t TextFileLimit = 16 << 20;     // a message, a text to paste
 
 // The bytes of a regular file of at most `limit` bytes. Nothing when it is
 // missing, cannot be read, is larger, or is not a regular file: a FIFO, a

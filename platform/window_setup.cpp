@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QWidget>
 
@@ -40,4 +41,11 @@ void SetFixedFrame(QWidget* window, bool minimise) {
 
 int PixelsOfPoints(double points) {
     return PointsToPixels(points, TwipsPerPixel());
+}
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
 }

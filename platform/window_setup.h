@@ -1,5 +1,6 @@
 #pragma once
 
+class QIcon;
 class QWidget;
 
 // Twips (1/1440 inch) per screen pixel: 15 at 96 pixels per inch.
@@ -15,3 +16,6 @@ void CentreOnScreen(QWidget* window);
 // A fixed frame with a title bar; `minimise` adds the minimise button. There is
 // never a maximise button.
 void SetFixedFrame(QWidget* window, bool minimise);
+
+// The program icon at every size it is drawn in, from the program's resources.
+QIcon ProgramIcon();

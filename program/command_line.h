@@ -6,11 +6,12 @@
 // What the command line asks for.
 struct CommandLine {
     enum class Action { Run, Help, Version, Error } action = Action::Run;
-    QString folder;  // ProgramFolder, without a trailing slash
+    QString folder;  // --folder as an absolute path without a trailing slash, or ""
     QString message; // the help or version text, or why the line was refused
 };
 
-// `defaultFolder` is the folder of the program file.
-CommandLine ParseCommandLine(const QStringList& arguments, const QString& defaultFolder);
+// Reads the arguments, the program's name first. A --folder that is not an
+// existing folder is refused here, before anything else happens.
+CommandLine ParseCommandLine(const QStringList& arguments);
 
 inline constexpr const char* VersionText = "BRAMTOve V" BT_VERSION;

@@ -5,24 +5,47 @@
 
 #include "composer/frm_main.h"
 #include "platform/single_copy.h"
+#include "platform/terminal_folder.h"
 #include "program/command_line.h"
+#include "program/first_run.h"
+#include "program/program_folder.h"
 #include "store/program_state.h"
 
 namespace {
 QString ProgramFileFolder(const char* argv0) {
-    // Known before the application object exists, so that --help and --version
-    // work without a display.
     const QFileInfo self(QStringLiteral("/proc/self/exe"));
     const QString target = self.symLinkTarget();
     return QFileInfo(target.isEmpty() ? QString::fromLocal8Bit(argv0) : target).absolutePath();
 }
+
+bool SameFolder(const QString& a, const QString& b) {
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    const QString cb = QFileInfo(b).canonicalFilePath();
+    return ca.isEmpty() || cb.isEmpty() ? a == b : ca == cb;
+}
+
+// A later start says nothing unless what it was asked for was not done.
+void TellHandOver(const SingleCopy::HandOver& handed, const QString& wantedFolder) {
+    if (!handed.asked)
+        std::fputs("bramtove: a copy is already running and could not be asked to come to the "
+                   "front.\n",
+                   stderr);
+    else if (!wantedFolder.isEmpty() && !handed.folder.isEmpty() &&
+             !SameFolder(wantedFolder, handed.folder))
+        std::fprintf(stderr,
+                     "bramtove: the running copy was brought to the front; it uses the folder "
+                     "%s.\n",
+                     QFile::encodeName(handed.folder).constData());
+}
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Read before the application object exists, so that --help and --version
+    // work without a display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine line = ParseCommandLine(arguments, ProgramFileFolder(argv[0]));
+    const CommandLine line = ParseCommandLine(arguments);
     switch (line.action) {
     case CommandLine::Action::Help:
     case CommandLine::Action::Version:
@@ -36,18 +59,28 @@ int main(int argc, char* argv[]) {
         break;
     }
 
+    ProvideRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("BRAMTOVE"));
     QApplication::setApplicationVersion(QStringLiteral(BT_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("bramtove"));
 
     SingleCopy single;
-    if (single.HandOverToRunningCopy())
+    if (!single.Claim()) {
+        TellHandOver(single.HandOverToRunningCopy(), line.folder);
         return 0;
-    single.Listen();
+    }
+    (void)single.Listen();
+
+    const QString folder =
+        ResolveProgramFolder(line.folder, ProgramFileFolder(argv[0]), UserSettingsFile(),
+                             [] { return AskForProgramFolder(); });
+    if (folder.isEmpty())
+        return 0;
+    single.SetFolder(folder);
 
     ProgramState state;
-    state.ProgramFolder = line.folder;
+    state.ProgramFolder = folder;
     FrmMain window(state);
     QObject::connect(&single, &SingleCopy::restoreRequested, &window, &FrmMain::BringToFront);
     window.Form_Load();

@@ -17,13 +17,37 @@ std::string ForbiddenNameCharactersText() {
     return text;
 }
 
-bool IsPlainFileName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..")
+bool IsDeviceName(std::string_view name) {
+    std::string_view stem = name.substr(0, name.find('.'));
+    while (!stem.empty() && stem.back() == ' ')
+        stem.remove_suffix(1);
+    for (const std::string_view device : {"CON", "PRN", "AUX", "NUL"})
+        if (EqualsIgnoringCase(stem, device))
+            return true;
+    if (stem.size() != 4 || stem[3] < '1' || stem[3] > '9')
         return false;
-    for (const char c : name)
-        if (IsControlCharacter(c) || ForbiddenNameCharacters.find(c) != std::string_view::npos)
-            return false;
-    return true;
+    return EqualsIgnoringCase(stem.substr(0, 3), "COM") ||
+           EqualsIgnoringCase(stem.substr(0, 3), "LPT");
+}
+
+NameProblem FileNameProblem(std::string_view name) {
+    if (name.empty())
+        return {NameFault::Empty};
+    if (name == "." || name == "..")
+        return {NameFault::DotName};
+    for (const char c : name) {
+        if (IsControlCharacter(c))
+            return {NameFault::ControlCharacter, c};
+        if (ForbiddenNameCharacters.find(c) != std::string_view::npos)
+            return {NameFault::ForbiddenCharacter, c};
+    }
+    if (IsDeviceName(name))
+        return {NameFault::DeviceName};
+    return {};
+}
+
+bool IsPlainFileName(std::string_view name) {
+    return FileNameProblem(name).fault == NameFault::None;
 }
 
 bool MatchesPattern(std::string_view name, std::string_view pattern) {

@@ -51,3 +51,17 @@ std::string MessageFileBytes(std::string_view subject, std::string_view text) {
     out += "\r\n";
     return out;
 }
+
+StoredMessage ReadMessageFile(std::string_view bytes) {
+    const std::vector<std::string> lines = SplitLines(bytes);
+    StoredMessage message;
+    if (lines.empty())
+        return message;
+    message.subject = lines.front();
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        if (i > 2)
+            message.text += "\r\n";
+        message.text += lines[i];
+    }
+    return message;
+}

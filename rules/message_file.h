@@ -26,3 +26,15 @@ bool IsSavableMessageName(std::string_view messageName);
 // The file's bytes: subject, CR LF, CR LF, the text, CR LF. Line breaks in the
 // text (LF, CR or CR LF) are written as CR LF; every other byte is kept.
 [[nodiscard]] std::string MessageFileBytes(std::string_view subject, std::string_view text);
+
+// A message file as it is read back for changing: line 1 is the subject,
+// line 2 is passed over, and lines 3 to the last are the text, joined with
+// CR LF and with none after the last, so that saving it again with
+// MessageFileBytes gives the same bytes. A file of no lines gives an empty
+// subject and text.
+struct StoredMessage {
+    std::string subject;
+    std::string text;
+    bool operator==(const StoredMessage&) const = default;
+};
+[[nodiscard]] StoredMessage ReadMessageFile(std::string_view bytes);

@@ -8,18 +8,24 @@ constexpr std::string_view NotSaved = "The Script File Was Not Saved. ";
 } // namespace
 
 std::string ScriptNameProblem(std::string_view callSign) {
-    if (IsPlainFileName(callSign))
+    const NameProblem problem = FileNameProblem(callSign);
+    const std::string why(NotSaved);
+    const std::string call(callSign);
+    switch (problem.fault) {
+    case NameFault::None:
         return {};
-    std::string why(NotSaved);
-    if (callSign.empty())
+    case NameFault::Empty:
         return why + "There Is No Call Sign To Name It. Go Back And Enter The Call Sign.";
-    if (callSign == "." || callSign == "..")
-        return why + "The Call Sign \"" + std::string(callSign) + "\" Cannot Name A File.";
-    for (const char ch : callSign) {
-        if (IsControlCharacter(ch))
-            return why + "The Call Sign Holds A Control Character, Which A File Name Cannot Hold.";
-        if (ForbiddenNameCharacters.find(ch) != std::string_view::npos)
-            return why + "The Call Sign Holds \"" + ch + "\", Which A File Name Cannot Hold.";
+    case NameFault::DotName:
+        return why + "The Call Sign \"" + call + "\" Cannot Name A File.";
+    case NameFault::ControlCharacter:
+        return why + "The Call Sign Holds A Control Character, Which A File Name Cannot Hold.";
+    case NameFault::ForbiddenCharacter:
+        return why + "The Call Sign Holds \"" + problem.character +
+               "\", Which A File Name Cannot Hold.";
+    case NameFault::DeviceName:
+        return why + "The Call Sign \"" + call + "\" Is A Device Name (" +
+               std::string(DeviceNamesText) + "), Which The Terminal Cannot Open As A File.";
     }
     return why + "The Call Sign Cannot Name A File.";
 }

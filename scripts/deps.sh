@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need,
-# skipping those already there.
+# Installs the Debian packages that are missing, for one of two uses:
+#   scripts/deps.sh run     building and running the program
+#   scripts/deps.sh test    that, and running every test
+# Each list names only what is used directly and not already pulled in by
+# another package in it (the toolkit's packages bring the X11 and font ones).
 set -euo pipefail
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          xvfb xdotool x11-utils fonts-dejavu-core fonts-liberation2 fonts-wine
-          desktop-file-utils libxcb1-dev xclip)
+# fonts-wine: its bitmap sans serif is the face the windows were laid out for.
+run=(cmake make g++ qt6-base-dev fonts-wine)
+# xvfb, xdotool, xclip: the end-to-end tests; desktop-file-utils, appstream:
+# the menu entry and metainfo checks; dpkg-dev: dpkg-shlibdeps for the package.
+test=(xvfb xdotool xclip desktop-file-utils appstream dpkg-dev)
+case ${1:-} in
+    run) packages=("${run[@]}") ;;
+    test) packages=("${run[@]}" "${test[@]}") ;;
+    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -20,7 +20,8 @@ void SaySettingsNotWritten(const WriteResult& result);
 
 // Replaces CallList and CallCount from bramtove.dat.
 void LoadCallList(ProgramState& state);
-// Replaces bramtove.dat with slots 1..CallCount.
+// Replaces bramtove.dat with slots 1..CallCount. A failed write keeps the old
+// file whole; the caller decides what becomes of the change it was saving.
 WriteResult SaveCallList(const ProgramState& state);
 
 // Fills PersonalDetails from personal.txt, which is never written.

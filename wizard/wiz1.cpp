@@ -7,6 +7,7 @@
 #include "platform/eight_bit.h"
 #include "platform/key_preview.h"
 #include "platform/one_line_box.h"
+#include "platform/page_focus.h"
 #include "platform/window_setup.h"
 #include "rules/key_codes.h"
 #include "rules/script_answers.h"
@@ -83,6 +84,10 @@ void Wiz1::Form_Load() {
 void Wiz1::Form_KeyPress(int keyAscii) {
     if (keyAscii == KeyEsc)
         Leave();
+}
+
+bool Wiz1::focusNextPrevChild(bool next) {
+    return FocusNextUncovered(this, next);
 }
 
 void Wiz1::closeEvent(QCloseEvent* event) {

@@ -35,6 +35,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Tab moves among the controls of the page shown, never to those it covers.
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -11,6 +11,7 @@
 #include "platform/file_names.h"
 #include "platform/key_preview.h"
 #include "platform/msgbox.h"
+#include "platform/page_focus.h"
 #include "platform/text_box.h"
 #include "platform/text_file.h"
 #include "platform/window_setup.h"
@@ -68,6 +69,10 @@ void Wiz2::Form_Load() {
 void Wiz2::Form_KeyPress(int keyAscii) {
     if (keyAscii == KeyEsc)
         Leave();
+}
+
+bool Wiz2::focusNextPrevChild(bool next) {
+    return FocusNextUncovered(this, next);
 }
 
 void Wiz2::closeEvent(QCloseEvent* event) {

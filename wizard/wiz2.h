@@ -32,6 +32,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Tab moves among the controls of the page shown, never to those it covers.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void Form_Load();

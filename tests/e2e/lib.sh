@@ -31,7 +31,22 @@ e2e_fail() {
 
 # Starts a display of its own and the program on a fresh copy of the demo folder.
 # Set E2E_PREPARE to a function name to change the folder before the start.
+# E2E_FILE_BLOCKS limits the size of the files the program may write (in
+# 1024-byte blocks), with the signal for it ignored: write() then fails part
+# way with EFBIG, as on a full disk.
 e2e_start() {
+    e2e_display
+    (
+        if [ -n "${E2E_FILE_BLOCKS:-}" ]; then trap '' XFSZ; ulimit -f "$E2E_FILE_BLOCKS"; fi
+        exec "$E2E_PROGRAM" --folder "$E2E_FOLDER" "$@"
+    ) >"$E2E_WORK/program.log" 2>&1 &
+    E2E_PID=$!
+    E2E_WINDOW=$(e2e_wait_window "$E2E_MAIN_CAPTION")
+    e2e_focus "$E2E_WINDOW"
+}
+
+# The demo folder copied and a display started, with no program yet.
+e2e_display() {
     cp -r "$E2E_SOURCE/examples/terminal" "$E2E_FOLDER"
     mkdir -p "$E2E_WORK/runtime" && chmod 700 "$E2E_WORK/runtime"
     [ -n "${E2E_PREPARE:-}" ] && "$E2E_PREPARE"
@@ -42,16 +57,7 @@ e2e_start() {
     export DISPLAY=":$(head -n1 "$E2E_WORK/displayfd")"
     export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
     export QT_QPA_PLATFORM=xcb
-    # E2E_FILE_BLOCKS limits the size of the files the program may write (in
-    # 1024-byte blocks), with the signal for it ignored: write() then fails
-    # part way with EFBIG, as on a full disk.
-    (
-        if [ -n "${E2E_FILE_BLOCKS:-}" ]; then trap '' XFSZ; ulimit -f "$E2E_FILE_BLOCKS"; fi
-        exec "$E2E_PROGRAM" --folder "$E2E_FOLDER" "$@"
-    ) >"$E2E_WORK/program.log" 2>&1 &
-    E2E_PID=$!
-    E2E_WINDOW=$(e2e_wait_window "$E2E_MAIN_CAPTION")
-    e2e_focus "$E2E_WINDOW"
+    export XDG_CONFIG_HOME="$E2E_WORK/config"
 }
 
 # Runs a command every tenth of a second until it succeeds; fails with the
@@ -135,13 +141,14 @@ e2e_wait_log() {
 
 e2e_same_bytes() { [ -f "$E2E_FOLDER/$1" ] && cmp -s "$E2E_FOLDER/$1" <(printf "$2"); }
 
-# Waits until a file of the terminal folder holds exactly the bytes given as a
-# printf format.
+# Waits (up to 10 s) until a file of the terminal folder holds exactly the
+# bytes given as a printf format: the program writes after the key that asked
+# for it has been handled.
 e2e_expect_bytes() {
     local file="$E2E_FOLDER/$1" format=$2 n=0
     until e2e_same_bytes "$1" "$format"; do
         sleep 0.1; n=$((n + 1))
-        if [ $n -ge 50 ]; then
+        if [ $n -ge 100 ]; then
             echo "expected:" >&2; printf "$format" | od -c >&2
             echo "found:" >&2; od -c "$file" >&2 || true
             e2e_fail "$1 differs"

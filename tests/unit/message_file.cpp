@@ -132,6 +132,66 @@ private slots:
             QByteArray::fromStdString(MessageFileBytes(subject.toStdString(), text.toStdString())),
             bytes);
     }
+
+    void read_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("subject");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("as saved") << QByteArray("Test\r\n\r\nHello\r\nWorld\r\n")
+                                  << QByteArray("Test") << QByteArray("Hello\r\nWorld");
+        QTest::newRow("empty text saved")
+            << QByteArray("Test\r\n\r\n\r\n") << QByteArray("Test") << QByteArray("");
+        QTest::newRow("text ending in a line break")
+            << QByteArray("S\r\n\r\na\r\n\r\n") << QByteArray("S") << QByteArray("a\r\n");
+        QTest::newRow("no final line end")
+            << QByteArray("S\r\n\r\na\r\nb") << QByteArray("S") << QByteArray("a\r\nb");
+        QTest::newRow("second line ignored")
+            << QByteArray("S\r\n--\r\na\r\n") << QByteArray("S") << QByteArray("a");
+        QTest::newRow("lf and cr line ends")
+            << QByteArray("S\n\na\rb\n") << QByteArray("S") << QByteArray("a\r\nb");
+        QTest::newRow("one line") << QByteArray("S\r\n") << QByteArray("S") << QByteArray("");
+        QTest::newRow("one line without end")
+            << QByteArray("S") << QByteArray("S") << QByteArray("");
+        QTest::newRow("two lines") << QByteArray("S\r\n\r\n") << QByteArray("S") << QByteArray("");
+        QTest::newRow("no lines") << QByteArray("") << QByteArray("") << QByteArray("");
+        QTest::newRow("subject longer than typing allows")
+            << QByteArray("1234567890123456789012345678901234567890\r\n\r\nx\r\n")
+            << QByteArray("1234567890123456789012345678901234567890") << QByteArray("x");
+        QTest::newRow("high bytes and controls")
+            << QByteArray("\xE4\x81\r\n\r\nx\xA0y\x80\t\r\n") << QByteArray("\xE4\x81")
+            << QByteArray("x\xA0y\x80\t");
+    }
+    void read() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, subject);
+        QFETCH(QByteArray, text);
+        const StoredMessage got = ReadMessageFile(bytes.toStdString());
+        QCOMPARE(QByteArray::fromStdString(got.subject), subject);
+        QCOMPARE(QByteArray::fromStdString(got.text), text);
+    }
+
+    // What a save writes, read back and saved again, is the same file.
+    void saveReadSaveKeepsTheBytes_data() {
+        QTest::addColumn<QByteArray>("subject");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("two lines") << QByteArray("Test") << QByteArray("Hello\nWorld");
+        QTest::newRow("final line break") << QByteArray("S") << QByteArray("Hello\n");
+        QTest::newRow("two final line breaks") << QByteArray("S") << QByteArray("a\n\n");
+        QTest::newRow("empty text") << QByteArray("S") << QByteArray("");
+        QTest::newRow("only a line break") << QByteArray("S") << QByteArray("\n");
+        QTest::newRow("blank lines inside") << QByteArray("S") << QByteArray("a\n\n\nb");
+        QTest::newRow("leading blank line") << QByteArray("S") << QByteArray("\na");
+        QTest::newRow("high bytes") << QByteArray("\xE4") << QByteArray("x\xA0y\x80\n\x81");
+    }
+    void saveReadSaveKeepsTheBytes() {
+        QFETCH(QByteArray, subject);
+        QFETCH(QByteArray, text);
+        const std::string saved = MessageFileBytes(subject.toStdString(), text.toStdString());
+        const StoredMessage back = ReadMessageFile(saved);
+        QCOMPARE(QByteArray::fromStdString(back.subject), subject);
+        QCOMPARE(QByteArray::fromStdString(MessageFileBytes(back.subject, back.text)),
+                 QByteArray::fromStdString(saved));
+    }
 };
 
 QTEST_APPLESS_MAIN(MessageFileTest)

@@ -276,6 +276,56 @@ private slots:
         QCOMPARE(subject->text(), QStringLiteral("new"));
     }
 
+    // The call and subject boxes hold one line: a paste keeps what comes before
+    // its first line break, and the subject limit then applies as to any paste.
+    void pasteKeepsOneLine_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("kept");
+        for (const char* box : {"Combo1", "Text1"}) {
+            const QString b = QString::fromLatin1(box);
+            QTest::newRow(qPrintable(b + " LF")) << b << "Re: hello\n"
+                                                 << "Re: hello";
+            QTest::newRow(qPrintable(b + " CR LF")) << b << "q0abc\r\nmore"
+                                                    << "q0abc";
+            QTest::newRow(qPrintable(b + " CR")) << b << "q0abc\rmore"
+                                                 << "q0abc";
+            QTest::newRow(qPrintable(b + " lines")) << b << "one\ntwo\nthree"
+                                                    << "one";
+            QTest::newRow(qPrintable(b + " break first")) << b << "\nlater"
+                                                          << "";
+        }
+        QTest::newRow("Text1 over the limit")
+            << "Text1" << QString(40, 'x') + "\nx" << QString(35, 'x');
+    }
+    void pasteKeepsOneLine() {
+        QFETCH(QString, box);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, kept);
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        QLineEdit* edit = box == "Text1" ? Text1Of(w) : Combo1Of(w)->lineEdit();
+        edit->setFocus();
+        QApplication::clipboard()->setText(clipboard);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), kept);
+    }
+
+    // What the paste kept is what the file gets: one subject line, then the empty line.
+    void pastedSubjectSavesOneLine() {
+        MainWindowFixture f;
+        MsgBoxScript boxes;
+        FrmMain& w = f.start();
+        QTest::keyClicks(Combo1Of(w), "q0abc");
+        QTest::keyClick(Combo1Of(w), Qt::Key_Tab);
+        QApplication::clipboard()->setText(QStringLiteral("Re: hello\n"));
+        QTest::keyClick(Text1Of(w), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(Text1Of(w), Qt::Key_Tab);
+        QTest::keyClicks(Text2Of(w), "body");
+        QTest::mouseClick(w.findChild<QWidget*>("Command3D1"), Qt::LeftButton);
+        QCOMPARE(f.folder.read("TEXT/Q0ABC.MES"), QByteArray("Re: hello\r\n\r\nbody\r\n"));
+    }
+
     void messageTextBox() {
         MainWindowFixture f;
         FrmMain& w = f.start();
@@ -441,8 +491,12 @@ private slots:
                                << "<Q>";
         QTest::newRow("bar") << "a|b"
                              << "A|B";
-        QTest::newRow("no 8-bit form")
-            << QString::fromUtf8("q\u4e2d") << QString::fromUtf8("Q\u4e2d");
+        // The box shows a character with no 8-bit form as the "?" it would be written as.
+        QTest::newRow("no 8-bit form") << QString::fromUtf8("q\u4e2d") << QStringLiteral("Q?");
+        QTest::newRow("device") << "con"
+                                << "CON";
+        QTest::newRow("device with extension") << "Com9.x"
+                                               << "COM9.X";
     }
     void refusedCallSign() {
         QFETCH(QString, typed);
@@ -466,6 +520,40 @@ private slots:
         QVERIFY(QDir(f.folder.file("TEXT")).isEmpty());
         QCOMPARE(QDir(f.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  (QStringList{"bramtove.ini", "SCRIPTS", "TEXT"}));
+    }
+
+    // The refusal says why the call sign cannot name a file.
+    void refusalNamesTheReason_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("path character") << "a/b"
+                                        << "Cannot Be A File Name: It Holds \"/\", Which A File "
+                                           "Name Cannot Hold.";
+        QTest::newRow("no 8-bit form")
+            << QString::fromUtf8("q\u4e2d")
+            << "Cannot Be A File Name: It Holds \"?\", Which A File Name Cannot Hold.";
+        QTest::newRow("dot dot") << ".."
+                                 << "Cannot Be A File Name: It May Not Hold / \\ : * ? \" < > | Or "
+                                    "A Control Character, Nor Be . Or ..";
+        QTest::newRow("device")
+            << "lpt1.log"
+            << "Cannot Be A File Name: The Terminal's System Keeps CON, PRN, AUX, NUL, COM1 To "
+               "COM9 And LPT1 To LPT9 For Its Devices, With Any Extension, And Cannot Open Such "
+               "A File.";
+    }
+    void refusalNamesTheReason() {
+        QFETCH(QString, typed);
+        QFETCH(QString, why);
+        MsgBoxScript boxes;
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        Type(Combo1Of(w), typed);
+        QTest::keyClick(Combo1Of(w), Qt::Key_Tab);
+        Compose(w, QStringLiteral("S"), QStringLiteral("Text"));
+        QTest::mouseClick(w.findChild<QWidget*>("Command3D1"), Qt::LeftButton);
+        QCOMPARE(boxes.asked().size(), 1);
+        QVERIFY2(boxes.asked()[0].text.endsWith(why), qPrintable(boxes.asked()[0].text));
+        QVERIFY(QDir(f.folder.file("TEXT")).isEmpty());
     }
 
     // Whatever stops the write, the old message stays byte for byte with

@@ -44,7 +44,9 @@ private slots:
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QCOMPARE(w.centralWidget()->size(), QSize(569, 422));
         QVERIFY(!w.menuBar()->isNativeMenuBar());
-        QVERIFY(!w.windowIcon().isNull());
+        // The task bar gets each size drawn as it is, never a small one scaled up.
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            QCOMPARE(w.windowIcon().pixmap(QSize(size, size)).size(), QSize(size, size));
     }
 
     void centredOnScreen() {

@@ -7,6 +7,7 @@
 
 #include "platform/eight_bit.h"
 #include "platform/file_list_box.h"
+#include "platform/file_names.h"
 #include "platform/key_preview.h"
 #include "platform/keystroke.h"
 #include "platform/msgbox.h"
@@ -65,6 +66,42 @@ private slots:
         list.setPath(folder.file("NOWHERE"));
         list.refresh();
         QVERIFY(list.names().isEmpty());
+    }
+
+    // Every entry but folders is a file here, links followed; a broken link
+    // still names a file, as it does for the waiting-message check.
+    void linksAndHiddenFilesListed() {
+        TestProgramFolder folder;
+        const QString text = folder.file("TEXT");
+        folder.write("TEXT/Q0A.MES", "x");
+        folder.write("TEXT/.Q0H.MES", "x");
+        QDir(folder.path()).mkdir("FOLDER.MES");
+        QVERIFY(QFile::link(folder.file("TEXT/Q0A.MES"), folder.file("TEXT/Q0LINK.MES")));
+        QVERIFY(QFile::link(folder.file("FOLDER.MES"), folder.file("TEXT/Q0DIR.MES")));
+        QVERIFY(QFile::link(folder.file("TEXT/GONE"), folder.file("TEXT/Q0BROKEN.MES")));
+        QDir(text).mkdir("Q0SUB.MES");
+        QStringList names = ListFileNames(text);
+        names.sort();
+        QCOMPARE(names, (QStringList{".Q0H.MES", "Q0A.MES", "Q0BROKEN.MES", "Q0LINK.MES"}));
+        QCOMPARE(ListMatchingFiles(text, "*.mes"),
+                 (QStringList{".Q0H.MES", "Q0A.MES", "Q0BROKEN.MES", "Q0LINK.MES"}));
+        QVERIFY(ListFileNames(folder.file("NOWHERE")).isEmpty());
+        QVERIFY(ListFileNames(QString()).isEmpty());
+    }
+
+    void removeReportsFailure() {
+        TestProgramFolder folder;
+        folder.write("TEXT/Q0A.MES", "x");
+        const RemoveResult removed = RemoveFile(folder.file("TEXT/Q0A.MES"));
+        QVERIFY(removed.ok);
+        QVERIFY(removed.error.isEmpty());
+        QVERIFY(!QFileInfo::exists(folder.file("TEXT/Q0A.MES")));
+        const RemoveResult gone = RemoveFile(folder.file("TEXT/Q0A.MES"));
+        QVERIFY(!gone.ok);
+        QVERIFY(!gone.error.isEmpty());
+        QDir(folder.path()).mkpath("TEXT/Q0DIR.MES/inside");
+        QVERIFY(!RemoveFile(folder.file("TEXT/Q0DIR.MES")).ok);
+        QVERIFY(QFileInfo(folder.file("TEXT/Q0DIR.MES")).isDir());
     }
 
     void namesResolvedIgnoringCase() {

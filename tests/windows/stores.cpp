@@ -119,6 +119,18 @@ private slots:
         QCOMPARE(folder.read("bramtove.dat"), QByteArray());
     }
 
+    void callListSaveReportsFailure() {
+        TestProgramFolder folder;
+        QVERIFY(QDir(folder.path()).mkdir("bramtove.dat"));
+        ProgramState state = StateIn(folder);
+        state.CallList[1] = "Q0A";
+        state.CallCount = 1;
+        const WriteResult saved = SaveCallList(state);
+        QVERIFY(!saved.ok);
+        QVERIFY(!saved.error.isEmpty());
+        QVERIFY(QFileInfo(folder.file("bramtove.dat")).isDir());
+    }
+
     void personalDetailsReadNeverWritten() {
         TestProgramFolder folder;
         ProgramState state = StateIn(folder);

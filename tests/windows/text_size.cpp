@@ -238,10 +238,9 @@ private slots:
         QCOMPARE(f.folder.read("bramtove.ini"), Settings("8"));
         QCOMPARE(Colours(w), Marked(0));
     }
-    // Keys typed into the message text, with the queued line breaks delivered
-    // after each key as they would be while typing.
+    // Keys typed into the message text one at a time.
     void typing_data() {
-        QTest::addColumn<QString>("keys"); // \b Backspace, \r Enter
+        QTest::addColumn<QString>("keys"); // \b Backspace, \r Enter, \x7f Delete
         QTest::addColumn<QString>("text");
         const QString a69(69, 'a');
         QTest::newRow("69 letters and a blank") << a69 + " next" << a69 + " \nnext";
@@ -254,6 +253,8 @@ private slots:
         QTest::newRow("enter starts the count again")
             << QString(60, 'a') + "\r" + QString(10, 'b') + " c"
             << QString(60, 'a') + "\n" + QString(10, 'b') + " c";
+        QTest::newRow("delete types nothing") << "\r\x7f" + QString(68, 'a') + " c d"
+                                              << "\n" + QString(68, 'a') + " c \nd";
     }
     void typing() {
         QFETCH(QString, keys);
@@ -266,11 +267,32 @@ private slots:
                 QTest::keyClick(Text2Of(w), Qt::Key_Backspace);
             else if (key == '\r')
                 QTest::keyClick(Text2Of(w), Qt::Key_Return);
+            else if (key == '\x7f')
+                QTest::keyClick(Text2Of(w), Qt::Key_Delete);
             else
                 QTest::keyClick(Text2Of(w), key.toLatin1());
             QCoreApplication::processEvents();
         }
         QCOMPARE(Text2Of(w)->toPlainText(), text);
+    }
+
+    // Keys that arrive faster than they are handled (a burst from an input
+    // tool, a loaded machine) still get the break right after its blank.
+    void queuedKeysKeepTheBreakInPlace() {
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        Text2Of(w)->setFocus();
+        const QString keys = QString(69, 'a') + " bcd efg";
+        for (const QChar key : keys) {
+            QCoreApplication::postEvent(Text2Of(w),
+                                        new QKeyEvent(QEvent::KeyPress, key.toUpper().unicode(),
+                                                      Qt::NoModifier, QString(key)));
+            QCoreApplication::postEvent(Text2Of(w),
+                                        new QKeyEvent(QEvent::KeyRelease, key.toUpper().unicode(),
+                                                      Qt::NoModifier, QString(key)));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(Text2Of(w)->toPlainText(), QString(69, 'a') + " \nbcd efg");
     }
 
     void lineBreakGoesToTheMessageText() {
@@ -279,7 +301,7 @@ private slots:
         Text2Of(w)->setFocus();
         QTest::keyClicks(Text2Of(w), QString(70, 'a'));
         QTest::keyClick(Text2Of(w), ' ');
-        // The focus moves before the line break is delivered.
+        // The break is in with the blank: moving the focus at once changes nothing.
         Text1Of(w)->setFocus();
         QCoreApplication::processEvents();
         QCOMPARE(Text1Of(w)->text(), QString());

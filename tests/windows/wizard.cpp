@@ -275,6 +275,47 @@ private slots:
                                 "Command6"));
     }
 
+    // Tab walks the page shown and the Cancel button only, in the tab order:
+    // nothing a later page covers takes the focus.
+    void tabStaysOnThePageShown() {
+        Wizard z;
+        // The names the focus visits on `count` presses of Tab.
+        const auto tabs = [](int count) {
+            QStringList names;
+            for (int i = 0; i < count; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                names << QApplication::focusWidget()->objectName();
+            }
+            return names.join(QLatin1Char(' '));
+        };
+        z.c1("Command1")->setFocus();
+        QCOMPARE(tabs(18), QStringLiteral("Command2 btnf2 btnf3 btnf4 btnf5 btnf6 btnf7 btnf8 "
+                                          "btnf9 Command11 Command3D3 Command3D4 Command3D5 "
+                                          "Command3D6 Command3D7 Command3D8 Command3D9 Command1"));
+        z.click1("btnf3");
+        z.click1("Command2");
+        QCOMPARE(tabs(4), QStringLiteral("Command11 Command3 Command4 Text1"));
+        z.click1("Command4");
+        QCOMPARE(tabs(4), QStringLiteral("Command11 Command5 Command6 Text2"));
+        z.click1("Command6");
+        QCOMPARE(tabs(5), QStringLiteral("Command7 Command8 Command3D1 Command3D2 Command11"));
+        z.click1("Command3D1");
+        QCOMPARE(tabs(4), QStringLiteral("Command11 Command7 Command8 Text3"));
+        z.click1("Command8");
+        QCOMPARE(tabs(4), QStringLiteral("Command11 Command9 Command10 Text4"));
+        // Shift+Tab goes the other way round the same controls.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command10"));
+        z.click1("Command10");
+        QVERIFY(QTest::qWaitForWindowActive(z.w2()));
+
+        // The station types are one group, entered once by Tab (the arrows move within).
+        QCOMPARE(tabs(4), QStringLiteral("Command1 Command2 Option3 Command6"));
+        z.click2("Command2");
+        z.c2("Command3")->setFocus();
+        QCOMPARE(tabs(3), QStringLiteral("Command4 Command6 Command3"));
+    }
+
     // Every page's Back and Next, with each answer copied only by them.
     void pagesForwardAndBack() {
         Wizard z;
@@ -747,6 +788,11 @@ private slots:
         QTest::newRow("wildcard") << QStringLiteral("Q0*")
                                   << QStringLiteral("The Call Sign Holds \"*\", Which A File Name "
                                                     "Cannot Hold.");
+        QTest::newRow("device") << QStringLiteral("Nul.txt")
+                                << QStringLiteral("The Call Sign \"NUL.TXT\" Is A Device Name "
+                                                  "(CON, PRN, AUX, NUL, COM1 To COM9 And LPT1 To "
+                                                  "LPT9), Which The Terminal Cannot Open As A "
+                                                  "File.");
     }
     void saveRefusesCallSign() {
         QFETCH(QString, call);

@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+// For windows whose pages (panels) lie one over the other: a control is
+// covered when a panel shown in front of it (stacked above it or above one of
+// its parents) overlaps it.
+bool IsCovered(const QWidget* control);
+
+// Tab (next) and Shift+Tab in such a window: the focus moves, in the tab order,
+// among the controls that can take it and are not covered. False when none can.
+bool FocusNextUncovered(QWidget* window, bool next);

@@ -1,0 +1,44 @@
+#include "platform/terminal_folder.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "platform/file_names.h"
+#include "platform/text_file.h"
+
+namespace {
+const QString FolderKey = QStringLiteral("TerminalFolder");
+} // namespace
+
+bool HoldsTerminalFiles(const QString& folder) {
+    for (const char* name : {"TEXT", "SCRIPTS"})
+        if (IsFolder(ResolveName(folder, QString::fromLatin1(name))))
+            return true;
+    for (const char* name : {"packet.ini", "bramtove.ini"})
+        if (QFileInfo(ResolveName(folder, QString::fromLatin1(name))).isFile())
+            return true;
+    return false;
+}
+
+QString UserSettingsFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/bramtove/bramtove.conf");
+}
+
+QString RememberedFolder(const QString& settingsFile) {
+    return QSettings(settingsFile, QSettings::IniFormat).value(FolderKey).toString();
+}
+
+bool RememberFolder(const QString& settingsFile, const QString& folder) {
+    QSettings settings(settingsFile, QSettings::IniFormat);
+    settings.setValue(FolderKey, folder);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+QString ChooseFolderDialog(QWidget* parent, const QString& title) {
+    return QFileDialog::getExistingDirectory(parent, title, QDir::homePath());
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What the program looks at and keeps to know which folder is the terminal's.
+
+// True when the folder holds a TEXT or SCRIPTS folder, packet.ini or
+// bramtove.ini, names compared ignoring case.
+bool HoldsTerminalFiles(const QString& folder);
+
+// Where the folder the user chose is remembered: bramtove/bramtove.conf in the
+// user's configuration folder ($XDG_CONFIG_HOME, else ~/.config).
+QString UserSettingsFile();
+// The folder remembered there, or "" when there is none.
+QString RememberedFolder(const QString& settingsFile);
+[[nodiscard]] bool RememberFolder(const QString& settingsFile, const QString& folder);
+
+// The system's folder chooser, starting in the user's home folder; "" when the
+// user closes it without choosing.
+QString ChooseFolderDialog(QWidget* parent, const QString& title);

@@ -1,0 +1,463 @@
+#include <QtTest>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+
+#include "platform/file_list_box.h"
+#include "platform/msgbox.h"
+#include "platform/sscommand.h"
+#include "platform/sspanel.h"
+#include "tests/support/main_window.h"
+#include "tests/support/msgbox_script.h"
+
+namespace {
+const QString DeleteQuestion = QStringLiteral("Do You Want To Delete This Message?");
+
+QWidget* Picker(const FrmMain& w, const QString& name) {
+    return w.findChild<QWidget*>(name);
+}
+FileListBox* ListOf(const QWidget* picker) {
+    return picker->findChild<FileListBox*>(QStringLiteral("File1"));
+}
+
+// A click as the window system delivers it, so a modal window blocks it.
+void ClickButton(FrmMain& w, const char* name) {
+    SSCommand* button = w.findChild<SSCommand*>(QString::fromLatin1(name));
+    QVERIFY2(button, name);
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {},
+                      button->mapTo(&w, button->rect().center()));
+}
+
+// Opens a picker with its button, as the operator does; `name` is the window.
+QWidget* Open(FrmMain& w, const QString& name) {
+    ClickButton(w, name == QLatin1String("RE_EDIT") ? "Command3D9" : "Command3D10");
+    QWidget* picker = Picker(w, name);
+    if (picker && !QTest::qWaitForWindowExposed(picker))
+        return nullptr;
+    return picker;
+}
+
+// A pick with the mouse on the list's entry of that name.
+void Pick(QWidget* picker, const QString& fileName) {
+    FileListBox* list = ListOf(picker);
+    const QList<QListWidgetItem*> items = list->findItems(fileName, Qt::MatchExactly);
+    QVERIFY2(items.size() == 1, qPrintable(fileName));
+    const QRect rect = list->visualItemRect(items.front());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+// The message text as the box holds it, each line ended by LF but the last.
+QString TextOf(const FrmMain& w) {
+    return Text2Of(w)->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+void WaitGone(const QPointer<QWidget>& picker) {
+    QTRY_VERIFY(!picker);
+}
+
+void Compose(FrmMain& w, const QString& call, const QString& subject, const QString& text) {
+    Combo1Of(w)->setEditText(call);
+    Label5Of(w)->setText(call + QStringLiteral(".MES"));
+    Text1Of(w)->setText(subject);
+    Text2Of(w)->setPlainText(text);
+}
+
+struct Shown {
+    QString call, name, subject, text;
+    bool operator==(const Shown&) const = default;
+};
+Shown ShownIn(const FrmMain& w) {
+    return {Combo1Of(w)->currentText(), Label5Of(w)->text(), Text1Of(w)->text(), TextOf(w)};
+}
+QByteArray Describe(const Shown& s) {
+    return QStringLiteral("[%1|%2|%3|%4]").arg(s.call, s.name, s.subject, s.text).toUtf8();
+}
+} // namespace
+
+class MessagePickersTest : public QObject {
+    Q_OBJECT
+private slots:
+    void windows_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("re-edit") << "RE_EDIT"
+                                 << "Re-Edit"
+                                 << "Select A Message To Re-Edit" << QSize(161, 202) << true;
+        // The heading and the list are 2 pixels wider than this window.
+        QTest::newRow("delete") << "deletemes"
+                                << "Delete"
+                                << "Select A Message To Delete" << QSize(159, 203) << false;
+    }
+    void windows() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, heading);
+        QFETCH(QSize, client);
+        QFETCH(bool, modal);
+        MsgBoxScript boxes;
+        MainWindowFixture f;
+        f.folder.write("TEXT/Q0B.MES", "b\r\n\r\n\r\n");
+        f.folder.write("TEXT/q0a.mes", "a\r\n\r\n\r\n");
+        f.folder.write("TEXT/Q0C.TXT", "c\r\n");
+        FrmMain& w = f.start();
+        QVERIFY(!Picker(w, name));
+        QWidget* picker = Open(w, name);
+        QVERIFY(picker);
+        QCOMPARE(picker->windowTitle(), caption);
+        QCOMPARE(picker->size(), client);
+        QCOMPARE(picker->minimumSize(), picker->maximumSize());
+        QVERIFY(!(picker->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(picker->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!picker->windowIcon().isNull());
+        const QRect screen = picker->screen()->geometry();
+        QVERIFY(qAbs(picker->geometry().center().x() - screen.center().x()) <= 3);
+        QVERIFY(qAbs(picker->geometry().center().y() - screen.center().y()) <= 3);
+
+        auto* panel = picker->findChild<SSPanel*>(QStringLiteral("Panel3D1"));
+        QCOMPARE(panel->caption(), heading);
+        QCOMPARE(panel->geometry(), QRect(0, 0, 161, 33));
+        FileListBox* list = ListOf(picker);
+        QCOMPARE(list->geometry(), QRect(0, 32, 161, 171));
+        QVERIFY(list->font().bold());
+        // The list lies in front of the heading it overlaps.
+        QWidget* front = picker->childAt(80, 32);
+        QVERIFY(front == list || list->isAncestorOf(front));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+        QCOMPARE(list->names(), (QStringList{"q0a.mes", "Q0B.MES"}));
+        QVERIFY(list->selectedItems().isEmpty());
+
+        QCOMPARE(picker->isModal(), modal);
+        QCOMPARE(QApplication::activeModalWidget(), modal ? picker : nullptr);
+        // The main window takes clicks only while the modeless picker is open.
+        Compose(w, "Q0Z", "Subject", "Text");
+        ClickButton(w, "Command3D1");
+        QCOMPARE(boxes.asked().size(), modal ? 0 : 1);
+        QCOMPARE(QFile::exists(f.folder.file("TEXT/Q0Z.MES")), !modal);
+    }
+
+    // Esc closes either picker and leaves the main window as it was.
+    void escape_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("re-edit") << "RE_EDIT";
+        QTest::newRow("delete") << "deletemes";
+    }
+    void escape() {
+        QFETCH(QString, name);
+        MsgBoxScript boxes;
+        MainWindowFixture f;
+        f.folder.write("TEXT/Q0ABC.MES", "Stored\r\n\r\nStored text\r\n");
+        FrmMain& w = f.start();
+        Compose(w, "Q0X", "Mine", "My text");
+        const Shown before = ShownIn(w);
+        QPointer<QWidget> picker = Open(w, name);
+        QVERIFY(picker);
+        QTest::keyClick(ListOf(picker), Qt::Key_Escape);
+        WaitGone(picker);
+        QVERIFY(ShownIn(w) == before);
+        QVERIFY(boxes.asked().isEmpty());
+        QCOMPARE(f.folder.read("TEXT/Q0ABC.MES"), QByteArray("Stored\r\n\r\nStored text\r\n"));
+        // With the re-edit picker gone the main window takes clicks again.
+        ClickButton(w, "Command3D1");
+        QCOMPARE(boxes.asked().size(), 1);
+    }
+
+    // A message saved, re-edited and saved again is the same file; a file not
+    // written by the program loads as the reading rule gives it and is then
+    // saved in the program's own form.
+    void reEditAndSaveAgain_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("saved");
+        const QByteArray two("Test\r\n\r\nHello\r\nWorld\r\n");
+        QTest::newRow("two lines") << two << "Test"
+                                   << "Hello\nWorld" << two;
+        const QByteArray final("S\r\n\r\nHello\r\n\r\n");
+        QTest::newRow("final line break") << final << "S"
+                                          << "Hello\n"
+                                          << final;
+        const QByteArray empty("S\r\n\r\n\r\n");
+        QTest::newRow("empty text") << empty << "S"
+                                    << "" << empty;
+        const QByteArray blank("S\r\n\r\n\r\na\r\n\r\n\r\nb\r\n");
+        QTest::newRow("blank lines") << blank << "S"
+                                     << "\na\n\n\nb" << blank;
+        const QByteArray high("\xE4 S\r\n\r\nx\xA0y\x80\r\n\xFF\r\n");
+        QTest::newRow("8-bit bytes") << high << QString::fromUtf8("\u00e4 S")
+                                     << QString::fromUtf8("x\u00a0y\u20ac\n\u00ff") << high;
+        const QByteArray longSubject("1234567890123456789012345678901234567890\r\n\r\nx\r\n");
+        QTest::newRow("subject longer than typing allows")
+            << longSubject << "1234567890123456789012345678901234567890"
+            << "x" << longSubject;
+        QTest::newRow("no final line end") << QByteArray("S\r\n\r\na\r\nb") << "S"
+                                           << "a\nb" << QByteArray("S\r\n\r\na\r\nb\r\n");
+        QTest::newRow("lf line ends, second line not empty") << QByteArray("S\n--\na\n") << "S"
+                                                             << "a" << QByteArray("S\r\n\r\na\r\n");
+        QTest::newRow("one line") << QByteArray("S\r\n") << "S"
+                                  << "" << QByteArray("S\r\n\r\n\r\n");
+    }
+    void reEditAndSaveAgain() {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, subject);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, saved);
+        MsgBoxScript boxes;
+        MainWindowFixture f;
+        f.folder.write("TEXT/Q0ABC.MES", stored);
+        FrmMain& w = f.start();
+        Compose(w, "Q0X", "Replaced", "Replaced\ntext");
+        for (int round = 0; round < 3; ++round) {
+            QPointer<QWidget> picker = Open(w, "RE_EDIT");
+            QVERIFY(picker);
+            Pick(picker, "Q0ABC.MES");
+            WaitGone(picker);
+            const Shown expected{"Q0ABC", "Q0ABC.MES", subject, text};
+            QVERIFY2(ShownIn(w) == expected, Describe(ShownIn(w)).constData());
+            ClickButton(w, "Command3D1");
+            QCOMPARE(f.folder.read("TEXT/Q0ABC.MES"), saved);
+            QVERIFY(Label5Of(w)->text().isEmpty());
+            // From the first save on, the file is in the program's own form.
+            stored = saved;
+        }
+        QCOMPARE(QDir(f.folder.file("TEXT")).entryList(QDir::Files), QStringList{"Q0ABC.MES"});
+        for (const auto& box : boxes.asked())
+            QCOMPARE(box.title, QStringLiteral("SAVE MESSAGE"));
+    }
+
+    // A file of no lines leaves nothing of the message shown before.
+    void emptyFileEmptiesTheSubjectToo() {
+        MsgBoxScript boxes;
+        MainWindowFixture f;
+        f.folder.write("TEXT/Q0ABC.MES", "");
+        FrmMain& w = f.start();
+        Compose(w, "Q0X", "Old subject", "Old text");
+        QPointer<QWidget> picker = Open(w, "RE_EDIT");
+        QVERIFY(picker);
+        Pick(picker, "Q0ABC.MES");
+        WaitGone(picker);
+        QVERIFY2((ShownIn(w) == Shown{"Q0ABC", "Q0ABC.MES", "", ""}),
+                 Describe(ShownIn(w)).constData());
+        // Saving needs a subject, so the empty file is left alone.
+        ClickButton(w, "Command3D1");
+        QVERIFY(boxes.asked().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Text1Of(w)));
+    }
+
+    // A name in lower case is kept as the list gives it and saved back to itself.
+    void lowerCaseNameSavedBackToItself() {
+        MsgBoxScript boxes;
+        MainWindowFixture f;
+        f.folder.write("TEXT/q0abc.mes", "Old\r\n\r\nOld text\r\n");
+        FrmMain& w = f.start();
+        QPointer<QWidget> picker = Open(w, "RE_EDIT");
+        QVERIFY(picker);
+        Pick(picker, "q0abc.mes");
+        WaitGone(picker);
+        QCOMPARE(Combo1Of(w)->currentText(), QStringLiteral("q0abc"));
+        QCOMPARE(Label5Of(w)->text(), QStringLiteral("q0abc.mes"));
+        Text2Of(w)->setPlainText(QStringLiteral("New text"));
+        ClickButton(w, "Command3D1");
+        QCOMPARE(QDir(f.folder.file("TEXT")).entryList(QDir::Files), QStringList{"q0abc.mes"});
+        QCOMPARE(f.folder.read("TEXT/q0abc.mes"), QByteArray("Old\r\n\r\nNew text\r\n"));
+
+        // Leaving the call box upper-cases the name; the same file is replaced.
+        picker = Open(w, "RE_EDIT");
+        QVERIFY(picker);
+        Pick(picker, "q0abc.mes");
+        WaitGone(picker);
+        Combo1Of(w)->setFocus();
+        QTest::keyClick(Combo1Of(w), Qt::Key_Tab);
+        QCOMPARE(Label5Of(w)->text(), QStringLiteral("Q0ABC.MES"));
+        Text2Of(w)->setPlainText(QStringLiteral("Newer text"));
+        ClickButton(w, "Command3D1");
+        QCOMPARE(QDir(f.folder.file("TEXT")).entryList(QDir::Files), QStringList{"q0abc.mes"});
+        QCOMPARE(f.folder.read("TEXT/q0abc.mes"), QByteArray("Old\r\n\r\nNewer text\r\n"));
+    }
+
+    // The first arrow key in the list picks the first name, not the second.
+    void firstArrowKeyPicksTheFirstName() {
+        MainWindowFixture f;
+        f.folder.write("TEXT/Q0A.MES", "A\r\n\r\n\r\n");
+        f.folder.write("TEXT/Q0B.MES", "B\r\n\r\n\r\n");
+        FrmMain& w = f.start();
+        QPointer<QWidget> picker = Open(w, "RE_EDIT");
+        QVERIFY(picker);
+        QTest::keyClick(ListOf(picker), Qt::Key_Down);
+        WaitGone(picker);
+        QCOMPARE(Label5Of(w)->text(), QStringLiteral("Q0A.MES"));
+        QCOMPARE(Text1Of(w)->text(), QStringLiteral("A"));
+    }
+
+    // Each opening lists the folder as it is then; TEXT is found in any case
+    // and a missing one gives an empty list.
+    void listedAtEachOpening_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("re-edit") << "RE_EDIT";
+        QTest::newRow("delete") << "deletemes";
+    }
+    void listedAtEachOpening() {
+        QFETCH(QString, name);
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        const auto listed = [&] {
+            QPointer<QWidget> picker = Open(w, name);
+            if (!picker)
+                return QStringList{"no window"};
+            const QStringList names = ListOf(picker)->names();
+            QTest::keyClick(ListOf(picker), Qt::Key_Escape);
+            if (!QTest::qWaitFor([&] { return !picker; }))
+                return QStringList{"still open"};
+            return names;
+        };
+        QCOMPARE(listed(), QStringList{});
+        f.folder.write("TEXT/Q0A.MES", "A\r\n");
+        QCOMPARE(listed(), QStringList{"Q0A.MES"});
+        QVERIFY(QDir(f.folder.path()).rename("TEXT", "text"));
+        f.folder.write("text/Q0B.MES", "B\r\n");
+        QCOMPARE(listed(), (QStringList{"Q0A.MES", "Q0B.MES"}));
+        QVERIFY(QDir(f.folder.file("text")).removeRecursively());
+        QCOMPARE(listed(), QStringList{});
+    }
+
+    // A file gone since the list was made changes nothing and is not offered
+    // for deleting.
+    void pickedFileGone_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("re-edit") << "RE_EDIT";
+        QTest::newRow("delete") << "deletemes";
+    }
+    void pickedFileGone() {
+        QFETCH(QString, name);
+        MsgBoxScript boxes;
+        MainWindowFixture f;
+        f.folder.write("TEXT/Q0ABC.MES", "Stored\r\n\r\nText\r\n");
+        FrmMain& w = f.start();
+        Compose(w, "Q0X", "Mine", "My text");
+        const Shown before = ShownIn(w);
+        QPointer<QWidget> picker = Open(w, name);
+        QVERIFY(picker);
+        QVERIFY(QFile::remove(f.folder.file("TEXT/Q0ABC.MES")));
+        Pick(picker, "Q0ABC.MES");
+        WaitGone(picker);
+        QVERIFY2(ShownIn(w) == before, Describe(ShownIn(w)).constData());
+        QVERIFY(boxes.asked().isEmpty());
+    }
+
+    // The message is loaded and the window closed before the question; Yes
+    // deletes the file and empties the composition, No keeps both.
+    void deleteQuestion_data() {
+        QTest::addColumn<MsgBoxAnswer>("answer");
+        QTest::newRow("yes") << MsgBoxAnswer::Yes;
+        QTest::newRow("no") << MsgBoxAnswer::No;
+    }
+    void deleteQuestion() {
+        QFETCH(MsgBoxAnswer, answer);
+        MainWindowFixture f;
+        const QByteArray stored("Stored\r\n\r\nStored text\r\n");
+        f.folder.write("TEXT/Q0ABC.MES", stored);
+        f.folder.write("TEXT/Q0DEF.MES", "Other\r\n\r\n\r\n");
+        FrmMain& w = f.start();
+        Compose(w, "Q0X", "Mine", "My text");
+        QPointer<QWidget> picker = Open(w, "deletemes");
+        QVERIFY(picker);
+        const Shown loaded{"Q0ABC", "Q0ABC.MES", "Stored", "Stored text"};
+        QList<MsgBoxScript::Asked> asked;
+        bool loadedWhenAsked = false;
+        bool pickerShownWhenAsked = true;
+        SetMsgBoxAnswerer([&](const QString& text, MsgBoxType type, const QString& title) {
+            asked.append({text, static_cast<int>(type), title});
+            loadedWhenAsked = ShownIn(w) == loaded;
+            pickerShownWhenAsked = picker && picker->isVisible();
+            return answer;
+        });
+        Pick(picker, "Q0ABC.MES");
+        SetMsgBoxAnswerer({});
+        WaitGone(picker);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].text, DeleteQuestion);
+        QCOMPARE(asked[0].type, 36);
+        QCOMPARE(asked[0].title, QStringLiteral("DELETE"));
+        QVERIFY(loadedWhenAsked);
+        QVERIFY(!pickerShownWhenAsked);
+        const bool yes = answer == MsgBoxAnswer::Yes;
+        QCOMPARE(QFile::exists(f.folder.file("TEXT/Q0ABC.MES")), !yes);
+        if (!yes)
+            QCOMPARE(f.folder.read("TEXT/Q0ABC.MES"), stored);
+        QCOMPARE(f.folder.read("TEXT/Q0DEF.MES"), QByteArray("Other\r\n\r\n\r\n"));
+        const Shown after = yes ? Shown{} : loaded;
+        QVERIFY2(ShownIn(w) == after, Describe(ShownIn(w)).constData());
+        // The next opening no longer lists a deleted message.
+        picker = Open(w, "deletemes");
+        QVERIFY(picker);
+        QCOMPARE(ListOf(picker)->names().size(), yes ? 1 : 2);
+    }
+
+    // A delete that does not happen is reported, and the message stays
+    // loaded, since the terminal would still send it.
+    void deleteFails_data() {
+        QTest::addColumn<bool>("folderInItsPlace");
+        QTest::newRow("file gone meanwhile") << false;
+        QTest::newRow("cannot be removed") << true;
+    }
+    void deleteFails() {
+        QFETCH(bool, folderInItsPlace);
+        MainWindowFixture f;
+        f.folder.write("TEXT/Q0ABC.MES", "Stored\r\n\r\nStored text\r\n");
+        FrmMain& w = f.start();
+        QPointer<QWidget> picker = Open(w, "deletemes");
+        QVERIFY(picker);
+        const QString file = f.folder.file("TEXT/Q0ABC.MES");
+        QList<MsgBoxScript::Asked> asked;
+        SetMsgBoxAnswerer([&](const QString& text, MsgBoxType type, const QString& title) {
+            asked.append({text, static_cast<int>(type), title});
+            if (asked.size() == 1) {
+                // Between the question and the answer the file goes, or a
+                // folder (which no file delete removes) takes its name.
+                QFile::remove(file);
+                if (folderInItsPlace)
+                    QDir().mkpath(file + QStringLiteral("/inside"));
+            }
+            return type == MsgBoxType::Question ? MsgBoxAnswer::Yes : MsgBoxAnswer::Ok;
+        });
+        Pick(picker, "Q0ABC.MES");
+        SetMsgBoxAnswerer({});
+        WaitGone(picker);
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[0].text, DeleteQuestion);
+        QCOMPARE(asked[1].type, 16);
+        QCOMPARE(asked[1].title, QStringLiteral("DELETE"));
+        QVERIFY2(
+            asked[1].text.startsWith(QStringLiteral("The Message Q0ABC.MES Was Not Deleted.\n\n")),
+            qPrintable(asked[1].text));
+        QVERIFY(asked[1].text.size() > 40);
+        QCOMPARE(QFileInfo(file).isDir(), folderInItsPlace);
+        QVERIFY2((ShownIn(w) == Shown{"Q0ABC", "Q0ABC.MES", "Stored", "Stored text"}),
+                 Describe(ShownIn(w)).constData());
+    }
+
+    // A second click on the delete button while the picker is open brings
+    // the same window to the front.
+    void deleteButtonTwiceOneWindow() {
+        MainWindowFixture f;
+        f.folder.write("TEXT/Q0ABC.MES", "S\r\n\r\n\r\n");
+        FrmMain& w = f.start();
+        QWidget* first = Open(w, "deletemes");
+        QVERIFY(first);
+        ClickButton(w, "Command3D10");
+        QCOMPARE(w.findChildren<FileListBox*>().size(), 2); // the main window's and one picker's
+        QCOMPARE(Picker(w, "deletemes"), first);
+        QVERIFY(first->isVisible());
+    }
+};
+
+QTEST_MAIN(MessagePickersTest)
+#include "message_pickers.moc"

@@ -1,0 +1,182 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <sys/stat.h>
+
+#include "platform/file_dialog.h"
+#include "tests/support/main_window.h"
+
+namespace {
+QAction* Item(const FrmMain& w, const char* name) {
+    return w.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+// The dialog answered with `chosen` (nothing: Cancel), recording what it was asked.
+struct DialogScript {
+    std::optional<QString> chosen;
+    QList<OpenFileRequest> asked;
+    DialogScript() {
+        SetFileDialogAnswerer([this](const OpenFileRequest& request) {
+            asked << request;
+            return chosen;
+        });
+    }
+    ~DialogScript() { SetFileDialogAnswerer({}); }
+};
+
+const QString Euro = QString(QChar(0x20AC));
+} // namespace
+
+class PastingWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QApplication::clipboard()->clear(); }
+
+    // The quotation goes after the last character, wherever the caret is, with
+    // nothing put in front of its heading.
+    void quoteAppendsAtTheEnd() {
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        QPlainTextEdit* text = Text2Of(w);
+        QApplication::clipboard()->setText(QStringLiteral("one\ntwo\n> three"));
+        text->setFocus();
+        QTest::keyClicks(text, "Dear Ann");
+        QTest::keyClick(text, Qt::Key_Return);
+        QTest::keyClicks(text, "Regards");
+        text->moveCursor(QTextCursor::Start);
+        Item(w, "pastemnu")->trigger();
+        QCOMPARE(text->toPlainText(),
+                 QStringLiteral("Dear Ann\nRegardsYou Wrote:-\n>one\n>two\n> three\n"));
+        QCOMPARE(text->textCursor().position(), 0);
+        // Nothing was written beside the terminal's files to make it.
+        QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files), QStringList{"bramtove.ini"});
+    }
+
+    void pasteAtTheCaretReplacingTheSelection() {
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        QPlainTextEdit* text = Text2Of(w);
+        QApplication::clipboard()->setText(QStringLiteral("XY\nZ"));
+        text->setFocus();
+        QTest::keyClicks(text, "abcdef");
+        QTextCursor c = text->textCursor();
+        c.setPosition(2);
+        c.setPosition(4, QTextCursor::KeepAnchor);
+        text->setTextCursor(c);
+        Item(w, "paste2mnu")->trigger();
+        QCOMPARE(text->toPlainText(), QStringLiteral("abXY\nZef"));
+    }
+
+    // Both clipboard items follow the message text's focus and the clipboard;
+    // a visit to the menu bar is no loss of focus.
+    void clipboardItemsFollowTheMessageText() {
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        for (const char* name :
+             {"exitmnu", "aboutmnu", "callsmnu", "pastemnu", "paste2mnu", "pfrommnu", "wizmnu"})
+            QVERIFY2(Item(w, name)->isEnabled(), name);
+        Text2Of(w)->setFocus();
+        QVERIFY(!Item(w, "pastemnu")->isEnabled());
+        QVERIFY(!Item(w, "paste2mnu")->isEnabled());
+        Text1Of(w)->setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("x"));
+        Text2Of(w)->setFocus();
+        QVERIFY(Item(w, "pastemnu")->isEnabled());
+        QVERIFY(Item(w, "paste2mnu")->isEnabled());
+        QFocusEvent toMenu(QEvent::FocusOut, Qt::MenuBarFocusReason);
+        QCoreApplication::sendEvent(Text2Of(w), &toMenu);
+        QVERIFY(Item(w, "pastemnu")->isEnabled());
+        Text1Of(w)->setFocus();
+        QVERIFY(!Item(w, "pastemnu")->isEnabled());
+        QVERIFY(!Item(w, "paste2mnu")->isEnabled());
+        QVERIFY(Item(w, "pfrommnu")->isEnabled());
+    }
+
+    void pasteFromAsksAsTheTerminalsDialog() {
+        MainWindowFixture f;
+        DialogScript dialog;
+        FrmMain& w = f.start();
+        Item(w, "pfrommnu")->trigger();
+        QCOMPARE(dialog.asked.size(), 1);
+        const OpenFileRequest& asked = dialog.asked.constFirst();
+        QCOMPARE(asked.title, QStringLiteral("Paste File"));
+        QCOMPARE(asked.filters,
+                 (QStringList{"Text File (*.TXT)", "Message File (*.MES)", "All Files (*.*)"}));
+        QCOMPARE(asked.defaultSuffix, QStringLiteral("TXT"));
+        QCOMPARE(asked.folder, f.folder.path());
+        // Cancel changes nothing.
+        QCOMPARE(Text2Of(w)->toPlainText(), QString());
+    }
+
+    void pasteFromAppendsTheFilesLines_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("appended");
+        QTest::newRow("three lines") << QByteArray("a\r\nb\r\nc\r\n") << "a\nb\nc\n";
+        QTest::newRow("no final break") << QByteArray("a\r\nb\r\nc") << "a\nb\nc\n";
+        QTest::newRow("LF only") << QByteArray("a\nb\nc\n") << "a\nb\nc\n";
+    }
+    void pasteFromAppendsTheFilesLines() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, appended);
+        MainWindowFixture f;
+        f.folder.write("notes.txt", file);
+        DialogScript dialog;
+        dialog.chosen = f.folder.file("notes.txt");
+        FrmMain& w = f.start();
+        Text2Of(w)->setPlainText(QStringLiteral("Hi"));
+        Item(w, "pfrommnu")->trigger();
+        QCOMPARE(Text2Of(w)->toPlainText(), "Hi" + appended);
+    }
+
+    // A name the dialog took that is no plain readable file appends nothing, at once.
+    void pasteFromWhatIsNoFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing") << "gone.txt";
+        QTest::newRow("folder") << "TEXT";
+        QTest::newRow("pipe") << "pipe.txt";
+    }
+    void pasteFromWhatIsNoFile() {
+        QFETCH(QString, name);
+        MainWindowFixture f;
+        QVERIFY(mkfifo(QFile::encodeName(f.folder.file("pipe.txt")).constData(), 0600) == 0);
+        DialogScript dialog;
+        dialog.chosen = f.folder.file(name);
+        FrmMain& w = f.start();
+        Text2Of(w)->setPlainText(QStringLiteral("Hi"));
+        Item(w, "pfrommnu")->trigger();
+        QCOMPARE(Text2Of(w)->toPlainText(), QStringLiteral("Hi"));
+    }
+
+    // What the boxes show is what the file gets: a character with no 8-bit form
+    // is a "?" at once, by every road into them.
+    void boxesShowWhatTheFileHolds() {
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        QPlainTextEdit* text = Text2Of(w);
+        QApplication::clipboard()->setText(QString::fromUtf8("\u2192 ok ") + Euro +
+                                           QString::fromUtf8(" \U0001F600\n"));
+        text->setFocus();
+        QTest::sendKeyEvent(QTest::Click, text, Qt::Key_unknown, QString::fromUtf8("\u2500"), {});
+        QCOMPARE(text->toPlainText(), QStringLiteral("?"));
+        Item(w, "paste2mnu")->trigger();
+        QCOMPARE(text->toPlainText(), "?? ok " + Euro + " ?\n");
+        Item(w, "pastemnu")->trigger();
+        QCOMPARE(text->toPlainText(), "?? ok " + Euro + " ?\nYou Wrote:-\n>? ok " + Euro + " ?\n");
+        w.LoadMessage(QStringLiteral("Q0ABC"), QStringLiteral("Q0ABC.MES"),
+                      QString::fromUtf8("\u4e2d subject"), QString::fromUtf8("\u4e2d text"));
+        QCOMPARE(Text1Of(w)->text(), QStringLiteral("? subject"));
+        QCOMPARE(text->toPlainText(), QStringLiteral("? text"));
+
+        Text1Of(w)->clear();
+        QApplication::clipboard()->setText(QString::fromUtf8("\U0001F600x\u00e4"));
+        Text1Of(w)->setFocus();
+        QTest::keyClick(Text1Of(w), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Text1Of(w)->text(), QString::fromUtf8("?x\u00e4"));
+    }
+};
+
+QTEST_MAIN(PastingWindowTest)
+#include "pasting.moc"

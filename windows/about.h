@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include <QMainWindow>
+#include <QStringList>
+#include <QWidget>
+
+namespace Ui {
+class about;
+}
+
+// The surface the about window writes its rows onto: drawn afresh at every
+// paint, so the rows stay whatever covered the window.
+class AboutSurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit AboutSurface(QWidget* parent = nullptr);
+
+    // The rows in order from the top, leading blanks included.
+    static const QStringList& Rows();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The about window: frameless, the program's version and notices on teal.
+// It closes by Esc, by "E&xit", and as soon as it loses the focus.
+class About : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit About(QWidget* parent = nullptr);
+    ~About() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Form_Load();
+    void Form_KeyPress(int keyAscii);
+    void Form_Deactivate();
+    void exitmnu_Click();
+
+    std::unique_ptr<Ui::about> ui_;
+};

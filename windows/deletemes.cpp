@@ -1,0 +1,78 @@
+#include "windows/deletemes.h"
+
+#include "platform/file_names.h"
+#include <QCloseEvent>
+
+#include "platform/key_preview.h"
+#include "platform/msgbox.h"
+#include "platform/window_setup.h"
+#include "rules/key_codes.h"
+#include "ui_DELETE.h"
+#include "windows/composition.h"
+#include "windows/message_pick.h"
+
+namespace {
+const QString DeleteTitle = QStringLiteral("DELETE");
+}
+
+DeleteMes::DeleteMes(const ProgramState& state, Composition& composition, QWidget* owner)
+    : QWidget(owner), state_(state), composition_(composition),
+      ui_(std::make_unique<Ui::deletemes>()) {
+    ui_->setupUi(this);
+    SetUpPickerWindow(this, ui_->File1);
+    connect(ui_->File1, &QListWidget::itemSelectionChanged, this, &DeleteMes::File1_Click);
+    InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
+    Form_Load();
+}
+
+DeleteMes::~DeleteMes() = default;
+
+void DeleteMes::Open() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void DeleteMes::Form_Load() {
+    CentreOnScreen(this);
+    // Listed now and only now, so a message saved or deleted since is shown as it is.
+    ListWaitingMessages(ui_->File1, state_);
+}
+
+void DeleteMes::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    ReturnToOwner(this);
+}
+
+void DeleteMes::Form_KeyPress(int keyAscii) {
+    if (keyAscii == KeyEsc)
+        close();
+}
+
+void DeleteMes::File1_Click() {
+    if (ui_->File1->selectedItems().isEmpty())
+        return; // the list was emptied; nothing was picked
+    // Read before anything is shown: a file that cannot be read changes
+    // nothing and is not offered for deleting.
+    const auto picked = ReadPickedMessage(ui_->File1);
+    if (picked)
+        ShowPickedMessage(composition_, *picked);
+    close();
+    if (picked)
+        OfferToDelete(*picked);
+}
+
+void DeleteMes::OfferToDelete(const PickedMessage& message) {
+    if (MsgBox(QStringLiteral("Do You Want To Delete This Message?"), MsgBoxType::Question,
+               DeleteTitle) != MsgBoxAnswer::Yes)
+        return;
+    const RemoveResult removed = RemoveFile(message.path);
+    if (!removed.ok) {
+        // The message stays loaded: the terminal would still send the file.
+        MsgBox(QStringLiteral("The Message ") + message.messageName +
+                   QStringLiteral(" Was Not Deleted.\n\n") + removed.error,
+               MsgBoxType::Stop, DeleteTitle);
+        return;
+    }
+    composition_.EmptyComposition();
+}
