@@ -152,8 +152,7 @@ std::string StrikeToPcf(const FntStrike& s, const ByteCharacters& characters,
         const int width = g->width;
         WriteMetric(metrics, {0, width, width, ascent, descent});
         // In 64 bits: a crafted strike's size and resolution overflow an int.
-        swidths.be32(std::int64_t{width} * 72000 /
-                     (points > 0 ? std::int64_t{points} * res : 72));
+        swidths.be32(std::int64_t{width} * 72000 / (points > 0 ? std::int64_t{points} * res : 72));
         offsets.push_back(static_cast<std::int64_t>(bits.size()));
         const int rowBytes = (width + 7) / 8;
         const int padded = (rowBytes + RowPad - 1) / RowPad * RowPad;

@@ -130,7 +130,7 @@ std::optional<std::string> RealPath(const std::string& path) {
 // is too long or its folder is missing (errno set).
 std::optional<std::string> WrittenFile(std::string path) {
     for (int hops = 0; hops < 40; ++hops) {
-        struct stat st{};
+        struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
             auto folder = RealPath(Folder(path));
             if (!folder)
@@ -169,7 +169,7 @@ void RemoveLeftovers(const std::string& folder, const std::string& name) {
         if (entryName.size() != prefix.size() + 6 || !entryName.starts_with(prefix))
             continue;
         const std::string path = folder + "/" + entryName;
-        struct stat st{};
+        struct stat st {};
         if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
             ::unlink(path.c_str());
     }
@@ -203,7 +203,7 @@ std::optional<std::string> ReadFileBytes(const QString& path, std::size_t limit)
     // Opened without waiting, so a FIFO cannot hold the program; checked to be
     // a regular file before a byte is read.
     Fd fd(::open(Encoded(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat st{};
+    struct stat st {};
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     if (static_cast<unsigned long long>(st.st_size) > limit)
@@ -253,7 +253,7 @@ WriteResult WriteFileAtomic(const QString& programFolder, const QString& path,
         return Failed(error);
     };
     // A file that is replaced keeps its permissions.
-    struct stat old{};
+    struct stat old {};
     if (::stat(target->c_str(), &old) == 0 && S_ISREG(old.st_mode))
         ::fchmod(fd.get(), old.st_mode & 07777);
     if (!WriteAll(fd.get(), bytes))
@@ -262,8 +262,7 @@ WriteResult WriteFileAtomic(const QString& programFolder, const QString& path,
         return fail(errno);
     if (::close(fd.release()) != 0)
         return fail(errno);
-    if (Fails(ScopedWriteFault::Step::Rename) ||
-        ::rename(temporary.c_str(), target->c_str()) != 0)
+    if (Fails(ScopedWriteFault::Step::Rename) || ::rename(temporary.c_str(), target->c_str()) != 0)
         return fail(errno);
     // The new name itself made lasting, as far as the file system allows.
     Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -34,7 +34,8 @@ int main(int argc, char* argv[]) {
         result = WriteSettings(state);
     } else if (kind == "calllist") {
         LoadCallList(state);
-        while (static_cast<std::size_t>(state.CallCount) < count && state.CallCount < CallListSlots) {
+        while (static_cast<std::size_t>(state.CallCount) < count &&
+               state.CallCount < CallListSlots) {
             ++state.CallCount;
             state.CallList[static_cast<std::size_t>(state.CallCount)] =
                 "Q0C" + std::to_string(state.CallCount);

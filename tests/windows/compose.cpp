@@ -593,11 +593,11 @@ private slots:
             QVERIFY(QFile::link(outside.filePath("theirs"), text + "/Q0ABC.MES"));
         } else {
             f.folder.write("TEXT/Q0ABC.MES", old);
-            failing = cause == "full" ? ScopedWriteFault::Step::Write
-                                      : ScopedWriteFault::Step::Create;
+            failing =
+                cause == "full" ? ScopedWriteFault::Step::Write : ScopedWriteFault::Step::Create;
         }
         const QStringList before = QDir(text).entryList(QDir::AllEntries | QDir::Hidden |
-                                                         QDir::System | QDir::NoDotAndDotDot);
+                                                        QDir::System | QDir::NoDotAndDotDot);
         FrmMain& w = f.start();
         std::optional<ScopedWriteFault> fault;
         if (failing)

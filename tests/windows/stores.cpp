@@ -161,7 +161,9 @@ private slots:
         state.CallList[3] = "Q0NEW";
         state.CallCount = 3;
         state.FontSizeSetting = "17";
-        auto save = [&] { return name == "bramtove.ini" ? WriteSettings(state) : SaveCallList(state); };
+        auto save = [&] {
+            return name == "bramtove.ini" ? WriteSettings(state) : SaveCallList(state);
+        };
         {
             ScopedWriteFault fault(ScopedWriteFault::Step::Write, ENOSPC);
             const WriteResult failed = save();
@@ -176,8 +178,8 @@ private slots:
                  0);
         QVERIFY(save().ok);
         QCOMPARE(folder.read("old"), old);
-        QCOMPARE(folder.read(name), name == "bramtove.ini" ? Settings("17")
-                                                           : kOldList + "Q0NEW\r\n");
+        QCOMPARE(folder.read(name),
+                 name == "bramtove.ini" ? Settings("17") : kOldList + "Q0NEW\r\n");
     }
 
     // A real disk-full path: the helper runs the store's write with a low
@@ -186,15 +188,20 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("limit");
-        QTest::newRow("settings") << "settings" << "bramtove.ini" << "100";
-        QTest::newRow("call list") << "calllist" << "bramtove.dat" << "4096";
+        QTest::newRow("settings") << "settings"
+                                  << "bramtove.ini"
+                                  << "100";
+        QTest::newRow("call list") << "calllist"
+                                   << "bramtove.dat"
+                                   << "4096";
     }
     void storeWritesUnderFileSizeLimit() {
         QFETCH(QString, kind);
         QFETCH(QString, name);
         QFETCH(QString, limit);
         TestProgramFolder folder;
-        const QByteArray old = kind == "settings" ? QByteArray("FONTSIZE=12\r\n***EOF\r\n") : kOldList;
+        const QByteArray old =
+            kind == "settings" ? QByteArray("FONTSIZE=12\r\n***EOF\r\n") : kOldList;
         folder.write(name, old);
         QProcess helper;
         helper.start(QStringLiteral(BT_WRITE_LIMITED), {limit, folder.path(), kind, "2000"});

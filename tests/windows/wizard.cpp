@@ -886,19 +886,19 @@ private slots:
         z.click2("Command3D1");
         QCOMPARE(z.boxes.asked().size(), 2);
         const MsgBoxScript::Asked failed = z.boxes.asked().at(1);
-        QCOMPARE(failed.text, QStringLiteral("The Script File Was Not Saved. ") +
-                                  QDir::toNativeSeparators(path) + QStringLiteral(": ") +
-                                  why.replace("{outside}", outside.path())
-                                      .replace("{folder}", z.folder.path()));
+        QCOMPARE(failed.text,
+                 QStringLiteral("The Script File Was Not Saved. ") +
+                     QDir::toNativeSeparators(path) + QStringLiteral(": ") +
+                     why.replace("{outside}", outside.path()).replace("{folder}", z.folder.path()));
         QCOMPARE(failed.type, 16);
         QCOMPARE(failed.title, QStringLiteral("CHECK SCRIPT FILE"));
         QVERIFY(!z.closed());
         QCOMPARE(z.page2(), 3);
         QCOMPARE(z.review()->toPlainText(), review);
-        QCOMPARE(QDir(z.folder.file("SCRIPTS"))
-                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                QDir::System),
-                 QStringList{QStringLiteral("Q0ABC.TXT")});
+        QCOMPARE(
+            QDir(z.folder.file("SCRIPTS"))
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QStringList{QStringLiteral("Q0ABC.TXT")});
         if (cause == "folder")
             return;
         QFile check(cause == "link" ? outside.filePath("theirs") : path);
@@ -913,7 +913,8 @@ private slots:
                  0);
         z.click2("Command3D1");
         QVERIFY(z.closed());
-        QCOMPARE(z.folder.read("SCRIPTS/Q0ABC.TXT"), (review + "\n").toLatin1().replace("\n", "\r\n"));
+        QCOMPARE(z.folder.read("SCRIPTS/Q0ABC.TXT"),
+                 (review + "\n").toLatin1().replace("\n", "\r\n"));
         QCOMPARE(z.folder.read("kept"), old);
     }
 

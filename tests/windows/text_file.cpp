@@ -35,14 +35,14 @@ QString OsText(int error) {
 }
 
 int Mode(const QString& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
 const QStringList kEmptyFolder{QStringLiteral("SCRIPTS"), QStringLiteral("TEXT")};
 } // namespace
 
-class AtomicWriterTest : public QObject {
+class TextFileTest : public QObject {
     Q_OBJECT
 private slots:
     // The new bytes take the old file's place; the old file itself is never
@@ -126,13 +126,21 @@ private slots:
     // Nothing outside the program folder is written, whatever way a link
     // points there; the reason names where it leads.
     void linksOutOfTheFolderAreNotFollowed_data() {
-        QTest::addColumn<QString>("link");   // made inside the folder
-        QTest::addColumn<QString>("target"); // relative to the outside folder, or "../" inside
+        QTest::addColumn<QString>("link");    // made inside the folder
+        QTest::addColumn<QString>("target");  // relative to the outside folder, or "../" inside
         QTest::addColumn<QString>("written"); // the name written through the link
-        QTest::newRow("file") << "TEXT/Q0ABC.MES" << "victim" << "TEXT/Q0ABC.MES";
-        QTest::newRow("dangling") << "TEXT/Q0ABC.MES" << "new" << "TEXT/Q0ABC.MES";
-        QTest::newRow("folder") << "SCRIPTS" << "" << "SCRIPTS/Q0ABC.TXT";
-        QTest::newRow("link to a link") << "bramtove.ini" << "hop" << "bramtove.ini";
+        QTest::newRow("file") << "TEXT/Q0ABC.MES"
+                              << "victim"
+                              << "TEXT/Q0ABC.MES";
+        QTest::newRow("dangling") << "TEXT/Q0ABC.MES"
+                                  << "new"
+                                  << "TEXT/Q0ABC.MES";
+        QTest::newRow("folder") << "SCRIPTS"
+                                << ""
+                                << "SCRIPTS/Q0ABC.TXT";
+        QTest::newRow("link to a link") << "bramtove.ini"
+                                        << "hop"
+                                        << "bramtove.ini";
     }
     void linksOutOfTheFolderAreNotFollowed() {
         QFETCH(QString, link);
@@ -213,5 +221,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(AtomicWriterTest)
-#include "atomic_writer.moc"
+QTEST_APPLESS_MAIN(TextFileTest)
+#include "text_file.moc"
