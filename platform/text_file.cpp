@@ -200,10 +200,14 @@ WriteResult Failed(int error) {
 } // namespace
 
 std::optional<std::string> ReadFileBytes(const QString& path, std::size_t limit) {
-    // Opened without waiting, so a FIFO cannot hold the program; checked to be
-    // a regular file before a byte is read.
-    Fd fd(::open(Encoded(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    // Only a regular file is opened, so no device is; it is opened without
+    // waiting and looked at again once open, so a FIFO put in its place
+    // meanwhile cannot hold the program either.
+    const std::string name = Encoded(path);
     struct stat st {};
+    if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    Fd fd(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     if (static_cast<unsigned long long>(st.st_size) > limit)
