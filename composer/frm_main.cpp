@@ -17,6 +17,7 @@
 #include "windows/deletemes.h"
 #include "windows/newcall.h"
 #include "windows/re_edit.h"
+#include "windows/sigform.h"
 #include "wizard/script_wizard.h"
 
 namespace {
@@ -41,6 +42,7 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent)
     connect(ui_->aboutmnu, &QAction::triggered, this, &FrmMain::aboutmnu_Click);
     connect(ui_->Command3D9, &QPushButton::clicked, this, &FrmMain::Command3D9_Click);
     connect(ui_->Command3D10, &QPushButton::clicked, this, &FrmMain::Command3D10_Click);
+    connect(ui_->Command3D2, &QPushButton::clicked, this, &FrmMain::Command3D2_Click);
     SetUpComposing();
     SetUpPasting();
     InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
@@ -148,4 +150,11 @@ void FrmMain::Command3D10_Click() {
     if (!deletePicker_)
         deletePicker_ = new DeleteMes(state_, *this, this);
     deletePicker_->Open();
+}
+
+void FrmMain::Command3D2_Click() {
+    // While it is open, a second click brings the same window to the front.
+    if (!sigform_)
+        sigform_ = new Sigform(state_, *this, this);
+    ShowInFront(sigform_);
 }

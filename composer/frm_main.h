@@ -18,6 +18,7 @@ class About;
 class DeleteMes;
 class NewCall;
 class ScriptWizard;
+class Sigform;
 class TextSizePart;
 
 // The main window: the message being composed (call sign, message name,
@@ -62,6 +63,8 @@ private:
     void wizmnu_Click();
     void callsmnu_Click();
     void aboutmnu_Click();
+    // The signature window.
+    void Command3D2_Click();
     // The message pickers, re-edit (modal) and delete (modeless).
     void Command3D9_Click();
     void Command3D10_Click();
@@ -95,6 +98,7 @@ private:
     QPointer<About> about_;
     // The delete picker while it is open.
     QPointer<DeleteMes> deletePicker_;
+    QPointer<Sigform> sigform_;
     // Set once the operator has agreed to leave, so closing asks no second time.
     bool exitAgreed_ = false;
     LineBuffer lineBuffer_;

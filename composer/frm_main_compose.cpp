@@ -233,5 +233,7 @@ QString FrmMain::MessageName() const {
 }
 
 void FrmMain::FocusMessageText() {
+    // Asked for by a window that is closing, so the main window comes to the front too.
+    activateWindow();
     ui_->Text2->setFocus(Qt::OtherFocusReason);
 }

@@ -60,16 +60,17 @@ int main(int argc, char* argv[]) {
     }
 
     ProvideRuntimeFolder();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("BRAMTOVE"));
-    QApplication::setApplicationVersion(QStringLiteral(BT_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("bramtove"));
-
+    // Decided before the display is opened: a later start only hands over.
     SingleCopy single;
     if (!single.Claim()) {
         TellHandOver(single.HandOverToRunningCopy(), line.folder);
         return 0;
     }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("BRAMTOVE"));
+    QApplication::setApplicationVersion(QStringLiteral(BT_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("bramtove"));
     (void)single.Listen();
 
     const QString folder =

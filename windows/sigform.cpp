@@ -1,0 +1,116 @@
+#include "windows/sigform.h"
+
+#include <QCloseEvent>
+#include <QLocale>
+#include <QMenuBar>
+
+#include "platform/design.h"
+#include "platform/eight_bit.h"
+#include "platform/file_list_box.h"
+#include "platform/key_preview.h"
+#include "platform/text_file.h"
+#include "platform/window_setup.h"
+#include "rules/key_codes.h"
+#include "rules/packet_ini.h"
+#include "rules/placeholders.h"
+#include "ui_SIGFORM.h"
+#include "windows/composition.h"
+
+namespace {
+// The client area below the menu bar, in pixels at 96 dpi (2775 x 3390 twips).
+constexpr int ClientWidth = 185;
+constexpr int ClientHeight = 226;
+
+ClockReading ReadingOf(const QDateTime& moment) {
+    const QDate date = moment.date();
+    const QTime time = moment.time();
+    return {.year = date.year(),
+            .month = date.month(),
+            .day = date.day(),
+            .hour = time.hour(),
+            .minute = time.minute(),
+            .second = time.second()};
+}
+} // namespace
+
+Sigform::Sigform(const ProgramState& state, Composition& composition, QWidget* parent)
+    : QMainWindow(parent), state_(state), composition_(composition),
+      ui_(std::make_unique<Ui::sigform>()), clock_([] { return QDateTime::currentDateTime(); }) {
+    ui_->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    ApplyDesign(this);
+    setWindowIcon(QIcon(QStringLiteral(":/bramtove.png")));
+    ui_->client->setFixedSize(ClientWidth, ClientHeight);
+    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    SetFixedFrame(this, false);
+    ui_->File1->setPattern(QStringLiteral("*.sig"));
+
+    connect(ui_->exitmnu, &QAction::triggered, this, &Sigform::exitmnu_Click);
+    InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
+    Form_Load();
+    // Picking with the mouse and moving the selection with the keys both insert.
+    connect(ui_->File1, &QListWidget::currentRowChanged, this, &Sigform::File1_Click);
+}
+
+Sigform::~Sigform() = default;
+
+void Sigform::SetClock(Clock clock) {
+    clock_ = std::move(clock);
+}
+
+void Sigform::Form_Load() {
+    CentreOnScreen(this);
+    ui_->File1->setPath(state_.ProgramFolder);
+    ui_->File1->refresh();
+    // No entry is picked until the operator picks one. Set through the view,
+    // so that the list taking the focus does not make its first entry current
+    // by itself, which would insert it.
+    ui_->File1->setCurrentIndex(QModelIndex());
+}
+
+void Sigform::Form_KeyPress(int keyAscii) {
+    if (keyAscii == KeyEsc)
+        close();
+}
+
+void Sigform::closeEvent(QCloseEvent* event) {
+    event->accept();
+    Form_Unload();
+}
+
+void Sigform::Form_Unload() {
+    composition_.FocusMessageText();
+}
+
+void Sigform::exitmnu_Click() {
+    close();
+}
+
+void Sigform::File1_Click() {
+    const QListWidgetItem* picked = ui_->File1->currentItem();
+    const QString name = picked ? picked->text() : QString();
+    if (!name.isEmpty()) {
+        const QString signature = SignatureOf(name);
+        if (!signature.isEmpty())
+            composition_.AppendToMessage(signature);
+    }
+    close();
+}
+
+QString Sigform::SignatureOf(const QString& name) const {
+    // The list may be older than the folder: a file gone or unreadable since
+    // gives nothing, as an empty one does.
+    const std::optional<std::string> bytes =
+        ReadFileBytes(state_.ProgramFolder + QLatin1Char('/') + name);
+    if (!bytes)
+        return {};
+    // One reading of the clock for the whole signature.
+    const QDateTime now = clock_();
+    const QString month = QLocale().monthName(now.date().month(), QLocale::ShortFormat);
+    const std::optional<std::string> packetIni =
+        ReadFileBytes(ResolveName(state_.ProgramFolder, QStringLiteral("packet.ini")));
+    const std::string zone = packetIni ? TimeZoneFromPacketIni(*packetIni) : std::string();
+    const PlaceholderTable table =
+        MakePlaceholderTable(state_.PersonalDetails, ReadingOf(now), ToEightBit(month), zone);
+    return FromEightBit(SignatureText(*bytes, table));
+}
