@@ -10,10 +10,10 @@
 
 // Bounds for the readers, each generous for the file it reads: a file past its
 // bound is not a file of that kind and is read as missing.
-inline constexpr std::size_t SmallFileLimit = 1 << 20;     // settings, personal details
+inline constexpr std::size_t SmallFileLimit = 1 << 20;     // settings, personal details, packet.ini
 inline constexpr std::size_t CallListFileLimit = 32 << 20; // 2000 entries and any kept overflow
 inline constexpr std::size_t FontFileLimit = 16 << 20;     // the bitmap font file
-inline constexpr std::size_t TextFileLimit = 16 << 20;     // a message, a text to paste
+inline constexpr std::size_t TextFileLimit = 16 << 20; // a message, a signature, a text to paste
 
 // The bytes of a regular file of at most `limit` bytes. Nothing when it is
 // missing, cannot be read, is larger, or is not a regular file: a FIFO, a
