@@ -34,7 +34,9 @@ seeds() {
         settings) echo "$root/examples/terminal/bramtove.ini" ;;
         personal_details) echo "$root/examples/terminal/personal.txt" ;;
         call_list) echo "$root/examples/terminal/bramtove.dat" ;;
-        message_file | text_lines) ls "$root"/examples/terminal/TEXT/* ;;
+        message_file | text_lines | pasting) ls "$root"/examples/terminal/TEXT/* ;;
+        signature) ls "$root"/examples/terminal/*.sig ;;
+        packet_ini) echo "$root/examples/terminal/packet.ini" ;;
     esac
 }
 

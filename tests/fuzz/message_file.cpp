@@ -1,6 +1,6 @@
 // Message names made from typed call signs, and the message file's bytes: a
-// name taken as savable stays one plain name, and the file's subject and text
-// come back from its bytes.
+// name taken as savable stays one plain name, and a file read back and saved
+// again reads the same.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,6 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)HasWaitingMessage(std::vector<std::string>{name, std::string(call)}, call);
     const std::string file = MessageFileBytes(subject, text);
     if (file.size() < subject.size() + 6)
+        std::abort();
+    // A message file read back for changing and saved again is the same.
+    const StoredMessage stored = ReadMessageFile(bytes);
+    if (!(ReadMessageFile(MessageFileBytes(stored.subject, stored.text)) == stored))
         std::abort();
     return 0;
 }
