@@ -1,21 +1,27 @@
-// The cost of one keystroke typed into the message text holding 1 MB of text,
-// with the line-breaking handler and without it. Both boxes are set up alike;
-// the one without the handler is sent the Enter keys the handler would have
-// sent, so both end up holding the same text.
-//   line_breaking [KEYS] [ROUNDS]        (prints ns per keystroke and the ratio)
+// The cost of one keystroke typed into the main window's message text holding
+// 1 MB of text (its font, its key preview and line-breaking handler, its
+// scroll bars) against a bare box with the same font and settings and nothing
+// else. The bare box is sent the Enter keys the handler would have sent, so
+// both end up holding the same text. Each round types into both, in an order
+// that alternates from round to round, once with a repaint after each key and
+// once with the keys only; the figures are the medians of the rounds' paired
+// ratios.
+//   line_breaking FOLDER [KEYS] [ROUNDS]     (FOLDER: a terminal folder)
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
-#include "platform/fonts.h"
-#include "platform/key_preview.h"
-#include "platform/keystroke.h"
+#include "composer/frm_main.h"
+#include "platform/msgbox.h"
 #include "rules/line_breaking.h"
+#include "store/program_state.h"
 
 namespace {
 
@@ -28,38 +34,63 @@ QString Megabyte() {
     return text;
 }
 
-void Setup(QPlainTextEdit& box, const QString& text) {
-    box.setLineWrapMode(QPlainTextEdit::NoWrap);
-    box.setFont(DesignFont(QStringLiteral("Terminal"), 9, true));
-    box.setFixedSize(545, 273);
-    box.setPlainText(text);
-    box.moveCursor(QTextCursor::End);
-    box.show();
-    box.setFocus();
+// The bare box: what the message text is, without the window around it.
+void CopySettings(const QPlainTextEdit& from, QPlainTextEdit& to) {
+    to.setFont(from.font());
+    to.setLineWrapMode(from.lineWrapMode());
+    to.setWordWrapMode(from.wordWrapMode());
+    to.setHorizontalScrollBarPolicy(from.horizontalScrollBarPolicy());
+    to.setVerticalScrollBarPolicy(from.verticalScrollBarPolicy());
+    to.setTabChangesFocus(from.tabChangesFocus());
+    to.setFixedSize(from.size());
 }
 
-void Type(QWidget* box, Qt::Key key, const QString& text) {
+enum class Repaint { EachKey, None };
+
+void Settle(QWidget* box, Repaint repaint) {
+    if (repaint == Repaint::EachKey) {
+        QCoreApplication::processEvents(); // the posted Enter, and the repaint
+    } else {
+        // The posted Enter only; the window's repaint waits for the round's end.
+        QCoreApplication::sendPostedEvents(box, QEvent::KeyPress);
+        QCoreApplication::sendPostedEvents(box, QEvent::KeyRelease);
+    }
+}
+
+void Type(QWidget* box, Qt::Key key, const QString& text, Repaint repaint) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(box, &press);
     QApplication::sendEvent(box, &release);
-    QCoreApplication::processEvents(); // the posted Enter, and the repaint
+    Settle(box, repaint);
+}
+
+void Start(QPlainTextEdit* box, const QString& text) {
+    box->setPlainText(text);
+    box->moveCursor(QTextCursor::End);
+    box->activateWindow();
+    box->setFocus();
+    QCoreApplication::processEvents();
+}
+
+QChar KeyAt(int i) {
+    return (i % 6 == 5) ? QChar(' ') : QChar('a' + i % 26);
 }
 
 // ns per typed key (the Enter keys the handler sends, or their stand-ins for the
-// box without it, are part of the cost but not counted as typed).
-double Run(QPlainTextEdit& box, const QString& text, int keys, bool handler) {
-    Setup(box, text);
-    LineBuffer expected; // where the handler breaks, for the box without it
+// bare box, are part of the cost but not counted as typed).
+double TypeInto(QPlainTextEdit* box, int keys, Repaint repaint, LineBuffer* standIn) {
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < keys; ++i) {
-        const QChar c = (i % 6 == 5) ? QChar(' ') : QChar('a' + i % 26);
-        Type(&box, c == ' ' ? Qt::Key_Space : Qt::Key_A, QString(c));
-        if (!handler && expected.KeyTyped(c.unicode()))
-            Type(&box, Qt::Key_Return, QStringLiteral("\r"));
+        const QChar c = KeyAt(i);
+        Type(box, c == ' ' ? Qt::Key_Space : Qt::Key_A, QString(c), repaint);
+        if (standIn && standIn->KeyTyped(c.unicode()))
+            Type(box, Qt::Key_Return, QStringLiteral("\r"), repaint);
     }
-    return double(timer.nsecsElapsed()) / keys;
+    const double ns = double(timer.nsecsElapsed()) / keys;
+    QCoreApplication::processEvents();
+    return ns;
 }
 
 double Median(std::vector<double> v) {
@@ -70,36 +101,64 @@ double Median(std::vector<double> v) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: line_breaking FOLDER [KEYS] [ROUNDS]\n");
+        return 2;
+    }
     QApplication app(argc, argv);
-    const int keys = argc > 1 ? std::atoi(argv[1]) : 2000;
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 7;
+    SetMsgBoxAnswerer([](const QString&, MsgBoxType, const QString&) { return MsgBoxAnswer::Ok; });
+    const int keys = argc > 2 ? std::atoi(argv[2]) : 2000;
+    const int rounds = argc > 3 ? std::atoi(argv[3]) : 9;
     const QString text = Megabyte();
 
-    QPlainTextEdit with;
-    LineBuffer buffer;
-    InstallControlKeyPress(&with, [&](int keyAscii) {
-        if (buffer.KeyTyped(keyAscii))
-            PostKeystroke(&with, Qt::Key_Return, QStringLiteral("\r"));
-        return false;
-    });
-    QPlainTextEdit without;
+    ProgramState state;
+    state.ProgramFolder = QString::fromLocal8Bit(argv[1]);
+    FrmMain window(state);
+    window.Form_Load();
+    window.show();
+    QPlainTextEdit* real = window.findChild<QPlainTextEdit*>(QStringLiteral("Text2"));
+    QPlainTextEdit bare;
+    CopySettings(*real, bare);
+    bare.show();
 
-    std::vector<double> a, b;
+    const auto round = [&](Repaint repaint, bool realFirst) {
+        double realNs = 0, bareNs = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn == 0) == realFirst) {
+                Start(real, text);
+                window.ResetLineBuffer();
+                realNs = TypeInto(real, keys, repaint, nullptr);
+            } else {
+                Start(&bare, text);
+                LineBuffer standIn;
+                bareNs = TypeInto(&bare, keys, repaint, &standIn);
+            }
+        }
+        if (real->toPlainText() != bare.toPlainText()) {
+            std::fprintf(stderr, "the two boxes differ\n");
+            std::exit(1);
+        }
+        return std::vector<double>{realNs, bareNs, realNs / bareNs};
+    };
+    round(Repaint::EachKey, true); // warm-up
+    std::vector<double> realPaint, barePaint, ratioPaint, realKeys, bareKeys, ratioKeys;
     for (int r = 0; r < rounds; ++r) {
-        buffer.Clear();
-        a.push_back(Run(with, text, keys, true));
-        b.push_back(Run(without, text, keys, false));
+        const auto p = round(Repaint::EachKey, r % 2 == 0);
+        const auto k = round(Repaint::None, r % 2 == 1);
+        realPaint.push_back(p[0]), barePaint.push_back(p[1]), ratioPaint.push_back(p[2]);
+        realKeys.push_back(k[0]), bareKeys.push_back(k[1]), ratioKeys.push_back(k[2]);
     }
-    const QString result = with.toPlainText();
-    if (result != without.toPlainText()) {
-        std::fprintf(stderr, "the two boxes differ\n");
-        return 1;
-    }
-    const double ma = Median(a), mb = Median(b);
-    std::printf("text: %lld characters, %d keys typed per round, %d rounds\n",
+    std::printf("text: %lld characters, %d keys typed per round, %d rounds after a warm-up\n",
                 static_cast<long long>(text.size()), keys, rounds);
-    std::printf("with the handler:    %.0f ns per keystroke (median)\n", ma);
-    std::printf("without the handler: %.0f ns per keystroke (median)\n", mb);
-    std::printf("ratio: %.3f\n", ma / mb);
+    std::printf("font: %s %.1f pt; scroll bars: vertical %s, horizontal %s\n",
+                qPrintable(real->font().family()), real->font().pointSizeF(),
+                real->verticalScrollBar()->isVisible() ? "shown" : "hidden",
+                real->horizontalScrollBar()->isVisible() ? "shown" : "hidden");
+    std::printf("repaint after each key: main window %.0f ns, bare box %.0f ns per key; "
+                "ratio %.3f\n",
+                Median(realPaint), Median(barePaint), Median(ratioPaint));
+    std::printf("keys only:              main window %.0f ns, bare box %.0f ns per key; "
+                "ratio %.3f\n",
+                Median(realKeys), Median(bareKeys), Median(ratioKeys));
     return 0;
 }

@@ -24,7 +24,9 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < 5; ++i)
         (new QLabel(QStringLiteral("Label %1").arg(i), panel))
             ->setGeometry(200, 8 + i * 18, 150, 17);
-    (new QComboBox(panel))->setGeometry(448, 8, 105, 24);
+    auto* calls = new QComboBox(panel);
+    calls->setEditable(true); // as the call box is
+    calls->setGeometry(448, 8, 105, 24);
     (new QLineEdit(panel))->setGeometry(344, 64, 209, 25);
     (new QPlainTextEdit(panel))->setGeometry(16, 112, 545, 273);
     (new QListWidget(panel))->hide();

@@ -1,36 +1,57 @@
 #!/usr/bin/env bash
-# Start-up to the main window shown, and peak memory, against the minimal Qt
-# program, alternating the two; prints the medians and their ratio.
-#   bench/startup.sh [RUNS] [FOLDER]     (FOLDER: a terminal folder; default the demo)
+# Start-up to the first painted frame, and peak memory after it, against the
+# minimal Qt program (bench/minimal_window). Each round runs both, in an order
+# that alternates from round to round, after one warm-up round that is not
+# counted; the figures are the medians of the rounds' paired ratios.
+#   bench/startup.sh [ROUNDS] [FOLDER]     (FOLDER: a terminal folder; default the demo)
+# Needs Xvfb and the X damage extension's library (libxcb-damage0-dev).
+# PROGRAM=path measures another build of the program against the same yardstick.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-runs=${1:-15}
+rounds=${1:-21}
+# A build of its own, so a top-level build of any type is left alone.
 build="$root/build/bench"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target bramtove minimal_window map_wait >/dev/null
+cmake --build "$build" -j"$(nproc)" --target bramtove minimal_window frame_wait >/dev/null
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 exec 9<> "$work/displayfd"
 Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 while [ ! -s "$work/displayfd" ]; do sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/displayfd")" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb
+display=":$(head -n1 "$work/displayfd")"
 source_folder=${2:-$root/examples/terminal}
-median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
-: >"$work/program" ; : >"$work/minimal"
-for i in $(seq "$runs"); do
+program_binary=${PROGRAM:-$build/program/bramtove}
+mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
+# Both programs in the same clean environment.
+run() {
+    env -i PATH=/usr/bin:/bin HOME="$HOME" DISPLAY="$display" XDG_RUNTIME_DIR="$work/runtime" \
+        QT_QPA_PLATFORM=xcb "$build/bench/frame_wait" "$@"
+}
+program() {
     rm -rf "$work/terminal" && cp -r "$source_folder" "$work/terminal"
-    "$build/bench/map_wait" "BRAMTOve - Script Message Writer For Tarnvek." \
-        "$build/program/bramtove" --folder "$work/terminal" >>"$work/program"
-    rm -f "$work/bramtove.sock"
-    "$build/bench/map_wait" "Minimal Window" "$build/bench/minimal_window" >>"$work/minimal"
+    run "BRAMTOve - Script Message Writer For Tarnvek." \
+        "$program_binary" --folder "$work/terminal"
+    rm -f "$work/runtime"/bramtove*
+}
+minimal() { run "Minimal Window" "$build/bench/minimal_window"; }
+program >/dev/null && minimal >/dev/null
+: >"$work/rounds"
+for i in $(seq "$rounds"); do
+    if ((i % 2)); then p=$(program) && m=$(minimal); else m=$(minimal) && p=$(program); fi
+    echo "$p $m" >>"$work/rounds"
 done
-p_ms=$(cut -d' ' -f1 "$work/program" | median); p_kb=$(cut -d' ' -f2 "$work/program" | median)
-m_ms=$(cut -d' ' -f1 "$work/minimal" | median); m_kb=$(cut -d' ' -f2 "$work/minimal" | median)
-p_cpu=$(cut -d' ' -f3 "$work/program" | median); m_cpu=$(cut -d' ' -f3 "$work/minimal" | median)
-printf 'runs: %s\n' "$runs"
-printf 'program: %s ms to window, %s kB peak, %s us on a processor\n' "$p_ms" "$p_kb" "$p_cpu"
-printf 'minimal: %s ms to window, %s kB peak, %s us on a processor\n' "$m_ms" "$m_kb" "$m_cpu"
-# Processor time is the steadier figure on a busy machine.
-awk -v a="$p_ms" -v b="$m_ms" -v c="$p_kb" -v d="$m_kb" -v e="$p_cpu" -v f="$m_cpu" \
-    'BEGIN {printf "ratio: time %.2f, memory %.2f, processor time %.2f\n", a/b, c/d, e/f}'
+# Columns: program map, frame, kB, us; then the same of the minimal program.
+awk -v rounds="$rounds" '
+function median(a, n,    i, j, t) {
+    for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j > 0 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
+    return (n % 2) ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+}
+{ n++; pf[n] = $2; pk[n] = $3; pc[n] = $4; mf[n] = $6; mk[n] = $7; mc[n] = $8
+  rf[n] = $2 / $6; rk[n] = $3 / $7; rc[n] = $4 / $8; rm[n] = $1 / $5 }
+END {
+    printf "rounds: %d (after one warm-up round)\n", rounds
+    printf "program: %.3f ms to the first frame, %d kB peak, %.3f ms on a processor\n", median(pf, n), median(pk, n), median(pc, n) / 1000
+    printf "minimal: %.3f ms to the first frame, %d kB peak, %.3f ms on a processor\n", median(mf, n), median(mk, n), median(mc, n) / 1000
+    printf "ratio (median of paired ratios): first frame %.3f, memory %.3f, processor time %.3f, map %.3f\n", median(rf, n), median(rk, n), median(rc, n), median(rm, n)
+}' "$work/rounds"

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Start-up with a full store: 2000 call signs in the list and 10,000 message
 # files in TEXT, against the minimal Qt program (through startup.sh).
-#   bench/startup_full.sh [RUNS] [CALLS] [FILES]
+#   bench/startup_full.sh [ROUNDS] [CALLS] [FILES]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-runs=${1:-15} calls=${2:-2000} files=${3:-10000}
+runs=${1:-21} calls=${2:-2000} files=${3:-10000}
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cp -r "$root/examples/terminal/." "$folder"

@@ -78,20 +78,15 @@ QString FrmMain::MessageText() const {
 }
 
 void FrmMain::FillCallBox() {
-    QStringList calls;
-    calls.reserve(state_.CallCount);
-    for (int slot = 1; slot <= state_.CallCount; ++slot)
-        calls.append(FromEightBit(state_.CallList[slot]));
-    AddSortedItems(ui_->Combo1, std::move(calls));
+    const int count = std::clamp(state_.CallCount, 0, CallListSlots);
+    AddSortedItems(ui_->Combo1, std::vector<std::string>(state_.CallList.begin() + 1,
+                                                         state_.CallList.begin() + 1 + count));
 }
 
 void FrmMain::Combo1_Click() {
     const QString callSign = ui_->Combo1->currentText();
     // The folder is read afresh each time: the terminal sends and deletes messages.
-    std::vector<std::string> names;
-    for (const QString& name : ListFileNames(ui_->File1->path()))
-        names.push_back(ToEightBit(name));
-    if (HasWaitingMessage(names, ToEightBit(callSign))) {
+    if (HasFileNamed(ui_->File1->path(), MessageNameOf(ToEightBit(callSign)))) {
         MsgBox(QStringLiteral("There Is Already A Message For ") + callSign +
                    QStringLiteral(" Waiting To Go.\n\nUse The EDIT A MESSAGE Button If You Wish "
                                   "To Edit This Message."),

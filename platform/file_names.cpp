@@ -1,11 +1,15 @@
 #include "platform/file_names.h"
 
+#include <memory>
+
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include "platform/eight_bit.h"
+#include "rules/case_fold.h"
 
 namespace {
 bool IsDotEntry(const char* name) {
@@ -21,6 +25,22 @@ bool IsFolderEntry(int folder, const dirent* entry) {
         return false;
     struct stat info {};
     return fstatat(folder, entry->d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The name as the windows see it: decoded from the file system's encoding,
+// then mapped to 8-bit text. A name of plain ASCII bytes is itself.
+bool NameMatches(std::string_view name, std::string_view upperCaseName) {
+    bool ascii = true;
+    for (const char c : name)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii)
+        return UpperCaseEquals(name, upperCaseName);
+    // Each 8-bit character comes from at least one byte of the name.
+    if (name.size() < upperCaseName.size())
+        return false;
+    const QString decoded =
+        QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+    return UpperCaseEquals(ToEightBit(decoded), upperCaseName);
 }
 } // namespace
 
@@ -38,6 +58,20 @@ QStringList ListFileNames(const QString& folder) {
             names.append(QFile::decodeName(entry->d_name));
     closedir(dir);
     return names;
+}
+
+bool HasFileNamed(const QString& folder, std::string_view upperCaseName) {
+    if (folder.isEmpty() || upperCaseName.empty())
+        return false;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(QFile::encodeName(folder).constData()),
+                                                  closedir);
+    if (!dir)
+        return false;
+    while (const dirent* entry = readdir(dir.get()))
+        if (!IsDotEntry(entry->d_name) && NameMatches(entry->d_name, upperCaseName) &&
+            !IsFolderEntry(dirfd(dir.get()), entry))
+            return true;
+    return false;
 }
 
 bool IsFolder(const QString& path) {

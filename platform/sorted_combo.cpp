@@ -8,6 +8,9 @@
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 
+#include "platform/eight_bit.h"
+#include "rules/call_sign_order.h"
+
 namespace {
 // The case-folded text the list is ordered by, kept beside each item.
 constexpr int SortKeyRole = Qt::UserRole + 0x5B7;
@@ -16,11 +19,14 @@ bool LessIgnoringCase(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) < 0;
 }
 
+const QString KeeperName = QStringLiteral("sortedComboKeeper");
+
 // Keeps the list in order, and the edit field as it was, across every insertion.
 class SortedComboKeeper : public QObject {
 public:
     SortedComboKeeper(QComboBox* box, QStandardItemModel* model)
         : QObject(box), box_(box), model_(model) {
+        setObjectName(KeeperName);
         model_->setSortRole(SortKeyRole);
         connect(model_, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] { Remember(); });
         connect(model_, &QAbstractItemModel::rowsInserted, this,
@@ -28,6 +34,13 @@ public:
                     if (!parent.isValid())
                         Inserted(first, last);
                 });
+    }
+
+    // Items inserted while `insert` runs come in order among themselves.
+    template <typename F> void InsertSorted(F&& insert) {
+        batchSorted_ = true;
+        insert();
+        batchSorted_ = false;
     }
 
 private:
@@ -39,13 +52,21 @@ private:
     QString Text(int row) const { return model_->item(row, box_->modelColumn())->text(); }
 
     void Inserted(int first, int last) {
-        // Items added in one step come sorted (AddSortedItems), so the order is
-        // only checked here, and the list sorted only when an item is out of place.
-        const int from = std::max(first - 1, 0);
-        const int to = std::min(last + 1, model_->rowCount() - 1);
+        // The list is sorted only when an item is out of place. Of a batch that
+        // came sorted only its ends are compared with their neighbours.
+        const auto outOfOrder = [this](int row) {
+            return LessIgnoringCase(Text(row + 1), Text(row));
+        };
+        const int rows = model_->rowCount();
         bool inOrder = true;
-        for (int row = from; row < to && inOrder; ++row)
-            inOrder = !LessIgnoringCase(Text(row + 1), Text(row));
+        if (batchSorted_) {
+            inOrder =
+                !(first > 0 && outOfOrder(first - 1)) && !(last + 1 < rows && outOfOrder(last));
+        } else {
+            for (int row = std::max(first - 1, 0); row < std::min(last + 1, rows - 1) && inOrder;
+                 ++row)
+                inOrder = !outOfOrder(row);
+        }
         if (!inOrder)
             SortAll();
         // Qt selects the first item added to an empty list; the typed text stays.
@@ -71,6 +92,7 @@ private:
     QStandardItemModel* model_;
     QString textBefore_;
     int indexBefore_ = -1;
+    bool batchSorted_ = false;
 };
 } // namespace
 
@@ -89,9 +111,27 @@ void MakeSortedComboBox(QComboBox* box) {
     new SortedComboKeeper(box, model);
 }
 
-void AddSortedItems(QComboBox* box, QStringList items) {
-    std::stable_sort(items.begin(), items.end(), LessIgnoringCase);
-    box->addItems(items);
+void AddSortedItems(QComboBox* box, std::vector<std::string> items) {
+    SortCallSigns(items);
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string& item : items)
+        texts.append(FromEightBit(item));
+    auto* keeper = static_cast<SortedComboKeeper*>(
+        box->findChild<QObject*>(KeeperName, Qt::FindDirectChildrenOnly));
+    if (!keeper) {
+        box->addItems(texts);
+        return;
+    }
+    // Items that fill an empty box make Qt show the first of them in the edit
+    // field, which the keeper then empties again: the field laid out for
+    // nothing. An empty stand-in item takes that turn and goes again.
+    const bool standIn = box->count() == 0 && !texts.isEmpty();
+    if (standIn)
+        box->addItem(QString());
+    keeper->InsertSorted([&] { box->insertItems(box->count(), texts); });
+    if (standIn)
+        box->removeItem(0);
 }
 
 void AddSortedItem(QListWidget* box, const QString& text) {

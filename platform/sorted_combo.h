@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <QStringList>
 
 class QComboBox;
@@ -12,8 +15,10 @@ class QListWidget;
 // and leaving the box with text that equals an item does not choose that item.
 void MakeSortedComboBox(QComboBox* box);
 
-// Adds many items in one step: sorted once here, so the box need not sort again.
-void AddSortedItems(QComboBox* box, QStringList items);
+// Adds many items of 8-bit text in one step: sorted once here by the call
+// box's order (rules/call_sign_order.h), the same order the box keeps, so
+// the box checks only where the batch meets the items it already holds.
+void AddSortedItems(QComboBox* box, std::vector<std::string> items);
 
 // A sorted list box, in the same order as the sorted combo box: each item goes
 // in after every item that sorts before it or equal to it.

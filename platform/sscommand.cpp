@@ -1,15 +1,57 @@
 #include "platform/sscommand.h"
 
 #include <QShortcutEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+// Pixels between the button's edge and its focus frame.
+constexpr int FocusInset = 3;
+
+// The style keeps each face it has drawn under the palette object it was drawn
+// with, and every widget has a palette object of its own; so the faces are
+// drawn with one object for all buttons of the same colours.
+QPalette FacePalette(const QPalette& own) {
+    static QPalette shared;
+    if (!(shared == own))
+        shared = own;
+    QPalette face = shared;
+    face.setCurrentColorGroup(own.currentColorGroup());
+    return face;
+}
+} // namespace
 
 SSCommand::SSCommand(QWidget* parent) : QPushButton(parent) {}
 
 void SSCommand::setForeColor(const QColor& color) {
+    if (color == foreColor_)
+        return;
     foreColor_ = color;
-    QPalette pal = palette();
-    pal.setColor(QPalette::ButtonText, color);
-    pal.setColor(QPalette::Disabled, QPalette::ButtonText, color.lighter(150));
-    setPalette(pal);
+    update();
+}
+
+// What the style draws for a push button (face, caption, focus frame), with
+// the caption's colour taken from the button rather than from its palette.
+void SSCommand::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QStyleOptionButton caption = option;
+    option.palette = FacePalette(option.palette);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    caption.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    caption.palette.setColor(QPalette::ButtonText, foreColor_);
+    caption.palette.setColor(QPalette::Disabled, QPalette::ButtonText, foreColor_.lighter(150));
+    painter.drawControl(QStyle::CE_PushButtonLabel, caption);
+    // The focus as 3D buttons always showed it: a dotted frame inside the
+    // face, whenever the button has the focus, however it came by it.
+    if (hasFocus()) {
+        QPen dots(palette().color(QPalette::WindowText), 0);
+        dots.setDashPattern({1, 1});
+        painter.setPen(dots);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(FocusInset, FocusInset, -FocusInset - 1, -FocusInset - 1));
+    }
 }
 
 bool SSCommand::event(QEvent* event) {

@@ -3,9 +3,12 @@
 #include <QColor>
 #include <QPushButton>
 
-// A push button whose caption colour is set at run time. Its access key gives it
-// the focus before it clicks, as a click with the mouse does, so the control
-// that had the focus has lost it by the time the button's handler runs.
+// A push button whose caption colour is set at run time. Only the caption is
+// drawn in that colour; the face is drawn with the palette every button
+// shares, so the style draws it once for all buttons of the same size.
+// Its access key gives it the focus before it clicks, as a click with the mouse
+// does, so the control that had the focus has lost it by the time the button's
+// handler runs.
 class SSCommand : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(QColor foreColor READ foreColor WRITE setForeColor)
@@ -15,6 +18,7 @@ public:
     void setForeColor(const QColor& color);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
 
 private:

@@ -2,28 +2,66 @@
 
 #include "rules/text_lines.h"
 
-CallListContents CallListFromFile(std::string_view bytes, std::size_t slots) {
-    // One line at a time, so that a huge file costs its own size and no more:
-    // the lines past the slots are gathered as one block of bytes.
-    CallListContents contents;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos)
-            end = bytes.size();
-        const std::string_view line = bytes.substr(start, end - start);
-        start = end + 1;
-        if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n')
-            ++start;
-        if (line.empty())
-            continue;
-        if (contents.entries.size() < slots) {
-            contents.entries.emplace_back(line);
-        } else {
-            contents.overflow += line;
-            contents.overflow += "\r\n";
-        }
+namespace {
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// True when every line of the bytes is not empty and ends with CR LF, which is
+// how the overflow is written.
+bool IsWrittenForm(std::string_view bytes) {
+    char previous = '\n'; // a line begins
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\r' && (previous == '\n' || i + 1 == bytes.size() || bytes[i + 1] != '\n'))
+            return false;
+        if (c == '\n' && previous != '\r')
+            return false;
+        previous = c;
     }
+    return previous == '\n';
+}
+
+// The lines beyond the slots are only kept to be written back, so a rest that
+// is already in its written form is kept as one block, not split and joined.
+std::string OverflowOf(std::string_view rest) {
+    if (IsWrittenForm(rest))
+        return std::string(rest);
+    // Line by line, never as a list of lines: a rest of millions of empty
+    // lines costs nothing beyond its own bytes.
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < rest.size()) {
+        std::size_t end = pos;
+        while (end < rest.size() && !IsLineEnd(rest[end]))
+            ++end;
+        if (end > pos) {
+            out.append(rest.substr(pos, end - pos));
+            out += "\r\n";
+        }
+        if (end == rest.size())
+            break;
+        pos = end + (rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n' ? 2 : 1);
+    }
+    return out;
+}
+} // namespace
+
+CallListContents CallListFromFile(std::string_view bytes, std::size_t slots) {
+    CallListContents contents;
+    std::size_t pos = 0;
+    while (pos < bytes.size() && contents.entries.size() < slots) {
+        std::size_t end = pos;
+        while (end < bytes.size() && !IsLineEnd(bytes[end]))
+            ++end;
+        if (end > pos)
+            contents.entries.emplace_back(bytes.substr(pos, end - pos));
+        if (end == bytes.size())
+            return contents;
+        pos =
+            end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
+    }
+    contents.overflow = OverflowOf(bytes.substr(pos));
     return contents;
 }
 

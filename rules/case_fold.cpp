@@ -38,3 +38,12 @@ std::string UpperCase(std::string_view text) {
         c = UpperCaseChar(c);
     return out;
 }
+
+bool UpperCaseEquals(std::string_view text, std::string_view upper) {
+    if (text.size() != upper.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (UpperCaseChar(text[i]) != upper[i])
+            return false;
+    return true;
+}

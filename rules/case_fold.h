@@ -15,3 +15,5 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 // upper-casing never changes the length of a text.
 char UpperCaseChar(char c);
 std::string UpperCase(std::string_view text);
+// True when `text` upper-cased by UpperCaseChar is `upper`, without building a copy.
+bool UpperCaseEquals(std::string_view text, std::string_view upper);

@@ -16,26 +16,14 @@ std::string CallSignOfMessageName(std::string_view messageName) {
     return std::string(messageName);
 }
 
-namespace {
-// `wanted` is already upper case; compares without building a copy of the name.
-bool EqualsUpperCase(std::string_view name, std::string_view wanted) {
-    if (name.size() != wanted.size())
-        return false;
-    for (std::size_t i = 0; i < name.size(); ++i)
-        if (UpperCaseChar(name[i]) != wanted[i])
-            return false;
-    return true;
-}
-} // namespace
-
 bool IsWaitingMessage(std::string_view fileName, std::string_view callSign) {
-    return EqualsUpperCase(fileName, MessageNameOf(callSign));
+    return UpperCaseEquals(fileName, MessageNameOf(callSign));
 }
 
 bool HasWaitingMessage(const std::vector<std::string>& fileNames, std::string_view callSign) {
     const std::string wanted = MessageNameOf(callSign);
     for (const std::string& name : fileNames)
-        if (EqualsUpperCase(name, wanted))
+        if (UpperCaseEquals(name, wanted))
             return true;
     return false;
 }

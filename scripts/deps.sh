@@ -2,6 +2,7 @@
 # Installs the Debian packages that are missing, for one of two uses:
 #   scripts/deps.sh run     building and running the program
 #   scripts/deps.sh test    that, and running every test
+#   scripts/deps.sh bench   that, and the benchmarks
 # Each list names only what is used directly and not already pulled in by
 # another package in it (the toolkit's packages bring the X11 and font ones).
 set -euo pipefail
@@ -10,10 +11,13 @@ run=(cmake make g++ qt6-base-dev fonts-wine)
 # xvfb, xdotool, xclip: the end-to-end tests; desktop-file-utils, appstream:
 # the menu entry and metainfo checks; dpkg-dev: dpkg-shlibdeps for the package.
 test=(xvfb xdotool xclip desktop-file-utils appstream dpkg-dev)
+# libxcb-damage0-dev: the start-up benchmark sees the window's drawing through it.
+bench=(libxcb-damage0-dev)
 case ${1:-} in
     run) packages=("${run[@]}") ;;
     test) packages=("${run[@]}" "${test[@]}") ;;
-    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+    bench) packages=("${run[@]}" "${test[@]}" "${bench[@]}") ;;
+    *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
 esac
 missing=()
 for p in "${packages[@]}"; do

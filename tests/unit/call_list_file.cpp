@@ -50,6 +50,15 @@ private slots:
             << Numbered(1, 4, "\n") << 2 << NumberedEntries(1, 2) << Numbered(3, 4);
         QTest::newRow("blanks do not take slots") << QByteArray("\r\nA\r\n\r\nB\r\nC\r\n") << 2
                                                   << Entries{"A", "B"} << QByteArray("C\r\n");
+        QTest::newRow("overflow of mixed line ends")
+            << QByteArray("A\r\nB\r\nC\rD\n\nE") << 2 << Entries{"A", "B"}
+            << QByteArray("C\r\nD\r\nE\r\n");
+        QTest::newRow("CR LF split after the last slot")
+            << QByteArray("A\n\rB\r\n") << 1 << Entries{"A"} << QByteArray("B\r\n");
+        QTest::newRow("no slots") << QByteArray("A\r\nB\r\n") << 0 << Entries{}
+                                  << QByteArray("A\r\nB\r\n");
+        QTest::newRow("slots just filled")
+            << QByteArray("A\r\nB") << 2 << Entries{"A", "B"} << QByteArray();
     }
     void read() {
         QFETCH(QByteArray, bytes);

@@ -1,17 +1,22 @@
 #include <QtTest>
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/design.h"
 #include "platform/eight_bit.h"
 #include "platform/file_list_box.h"
 #include "platform/file_names.h"
 #include "platform/key_preview.h"
 #include "platform/keystroke.h"
 #include "platform/msgbox.h"
+#include "platform/sorted_combo.h"
 #include "platform/text_file.h"
+#include "rules/message_file.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -66,6 +71,117 @@ private slots:
         list.setPath(folder.file("NOWHERE"));
         list.refresh();
         QVERIFY(list.names().isEmpty());
+    }
+
+    // The one-name lookup gives what a full listing gives: files of any case
+    // (names on disk in UTF-8), links by what they point to, no folders.
+    void waitingMessageLookup_data() {
+        QTest::addColumn<QStringList>("entries"); // f: file, d: folder, l: link name>target
+        QTest::addColumn<QString>("callSign");
+        QTest::addColumn<bool>("found");
+        const QStringList some{"f:A.MES", "f:Z.MES", "d:SUB"};
+        QTest::newRow("same case") << (some + QStringList{"f:Q0ABC.MES"}) << "Q0ABC" << true;
+        QTest::newRow("lower file") << (some + QStringList{"f:q0abc.mes"}) << "Q0ABC" << true;
+        QTest::newRow("lower call") << (some + QStringList{"f:Q0ABC.MES"}) << "q0aBc" << true;
+        QTest::newRow("8-bit letter")
+            << (some + QStringList{"f:q0\u00e4.mes"}) << "Q0\u00c4" << true;
+        QTest::newRow("8-bit call, plain file")
+            << (some + QStringList{"f:Q0A.MES"}) << "Q0\u00c4" << false;
+        QTest::newRow("no 8-bit form")
+            << (some + QStringList{"f:Q0\u4e2d.MES"}) << "Q0\u6587" << true;
+        QTest::newRow("longer name") << (some + QStringList{"f:Q0ABC1.MES"}) << "Q0ABC" << false;
+        QTest::newRow("folder") << (some + QStringList{"d:Q0ABC.MES"}) << "Q0ABC" << false;
+        QTest::newRow("hidden") << (some + QStringList{"f:.MES"}) << "" << true;
+        QTest::newRow("link to file")
+            << (some + QStringList{"l:Q0ABC.MES>A.MES"}) << "Q0ABC" << true;
+        QTest::newRow("link to folder")
+            << (some + QStringList{"l:Q0ABC.MES>SUB"}) << "Q0ABC" << false;
+        QTest::newRow("broken link") << (some + QStringList{"l:Q0ABC.MES>GONE"}) << "Q0ABC" << true;
+        QTest::newRow("empty folder") << QStringList{} << "Q0ABC" << false;
+    }
+    void waitingMessageLookup() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, callSign);
+        QFETCH(bool, found);
+        TestProgramFolder folder;
+        const QString text = folder.file("TEXT");
+        for (const QString& entry : entries) {
+            const QString name = entry.mid(2).section('>', 0, 0);
+            if (entry.startsWith("f:"))
+                folder.write("TEXT/" + name, "x");
+            else if (entry.startsWith("d:"))
+                QVERIFY(QDir(text).mkdir(name));
+            else
+                QVERIFY(QFile::link(entry.section('>', 1), text + '/' + name));
+        }
+        const std::string call = ToEightBit(callSign);
+        std::vector<std::string> listed;
+        for (const QString& name : ListFileNames(text))
+            listed.push_back(ToEightBit(name));
+        QCOMPARE(HasWaitingMessage(listed, call), found);
+        QCOMPARE(HasFileNamed(text, MessageNameOf(call)), found);
+        QVERIFY(!HasFileNamed(folder.file("NOWHERE"), MessageNameOf(call)));
+    }
+
+    // Each control's design font is set once; a control its window file hides
+    // gets its font when it is first shown.
+    void designFontsSetOnceHiddenOnesWhenShown() {
+        QWidget window;
+        auto* shown = new QLabel("shown", &window);
+        auto* other = new QLabel("other", &window);
+        auto* hidden = new QLabel("hidden", &window);
+        shown->setProperty("designFont", "Courier,12");
+        other->setProperty("designFont", "Courier,12");
+        hidden->setProperty("designFont", "Courier,10,bold");
+        hidden->setVisible(false);
+        QHash<QObject*, int> changes;
+        struct Counter : QObject {
+            QHash<QObject*, int>* changes;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() == QEvent::FontChange)
+                    ++(*changes)[o];
+                return false;
+            }
+        } counter;
+        counter.changes = &changes;
+        for (QWidget* w : {shown, other, hidden})
+            w->installEventFilter(&counter);
+        ApplyDesign(&window);
+        QCOMPARE(changes.value(shown), 1);
+        QCOMPARE(changes.value(other), 1);
+        QCOMPARE(shown->font().pointSizeF(), 12.0);
+        QCOMPARE(changes.value(hidden), 0);
+        window.show();
+        QCOMPARE(changes.value(hidden), 0);
+        hidden->show();
+        QCOMPARE(changes.value(hidden), 1);
+        QCOMPARE(hidden->font().pointSizeF(), 10.0);
+        QVERIFY(hidden->font().bold());
+        hidden->hide();
+        hidden->show();
+        QCOMPARE(changes.value(hidden), 1);
+    }
+
+    // Batches into an empty and a filled box land in order, choose nothing and
+    // leave the typed text alone.
+    void sortedBatchesKeepTheTypedText() {
+        QComboBox box;
+        box.setEditable(true);
+        MakeSortedComboBox(&box);
+        box.setEditText("Q0TYPED");
+        AddSortedItems(&box, {"b", "A", "c", "\xC4"});
+        const auto items = [&] {
+            QStringList out;
+            for (int i = 0; i < box.count(); ++i)
+                out << box.itemText(i);
+            return out;
+        };
+        QCOMPARE(items(), QStringList({"A", "b", "c", QString::fromUtf8("\xC3\x84")}));
+        QCOMPARE(box.currentIndex(), -1);
+        QCOMPARE(box.currentText(), QString("Q0TYPED"));
+        AddSortedItems(&box, {"a0", "Z"});
+        QCOMPARE(items(), QStringList({"A", "a0", "b", "c", "Z", QString::fromUtf8("\xC3\x84")}));
+        QCOMPARE(box.currentText(), QString("Q0TYPED"));
     }
 
     // Every entry but folders is a file here, links followed; a broken link
