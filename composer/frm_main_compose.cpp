@@ -160,7 +160,8 @@ bool FrmMain::WriteMessageFile(const QString& messageName) {
     } else {
         const std::string bytes =
             MessageFileBytes(ToEightBit(ui_->Text1->text()), ToEightBit(MessageText()));
-        const WriteResult written = WriteFileAtomic(ResolveName(folder, messageName), bytes);
+        const WriteResult written =
+            WriteFileAtomic(state_.ProgramFolder, ResolveName(folder, messageName), bytes);
         if (written.ok)
             return true;
         why = written.error;

@@ -65,7 +65,7 @@ void FrmMain::pfrommnu_Click() {
     // folder or a pipe may stand there) appends nothing, and never waits.
     if (!QFileInfo(path).isFile())
         return;
-    const std::optional<std::string> bytes = ReadFileBytes(path);
+    const std::optional<std::string> bytes = ReadFileBytes(path, TextFileLimit);
     if (!bytes)
         return;
     AppendToMessage(FromEightBit(PastedFileText(*bytes)));

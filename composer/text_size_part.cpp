@@ -84,7 +84,9 @@ void TextSizePart::Click(std::size_t button) {
     const SizeButtonInfo& info = SizeButtons[button];
     SetTextFont(info.points);
     state_.FontSizeSetting = std::string(info.stored);
-    WriteSettings(state_);
+    // The size applies to this run even when the file cannot be written.
+    if (const WriteResult written = WriteSettings(state_); !written.ok)
+        SaySettingsNotWritten(written);
     Mark(button);
 }
 

@@ -8,7 +8,7 @@
 // The names of the plain files in a folder, in no particular order; a missing
 // folder gives none. The cheapest listing there is, for checks that look at
 // every name once.
-QStringList ListFileNames(const QString& folder);
+[[nodiscard]] QStringList ListFileNames(const QString& folder);
 
 // True when the folder holds a file (anything but a folder, as ListFileNames
 // lists) whose name as 8-bit text, upper-cased by the 8-bit rule, is

@@ -53,7 +53,7 @@ FontRegistry::~FontRegistry() {
 }
 
 int FontRegistry::AddFile(const QString& path, bool simulateBold) {
-    const auto bytes = ReadFileBytes(path);
+    const auto bytes = ReadFileBytes(path, FontFileLimit);
     if (!bytes || bytes->empty())
         return 0;
     if (!LooksLikeWindowsFont(*bytes)) {

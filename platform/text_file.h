@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -7,22 +8,51 @@
 
 // Whole-file access for the program's 8-bit text files.
 
-// The file's bytes, or nothing when it cannot be opened or read.
-std::optional<std::string> ReadFileBytes(const QString& path);
+// Bounds for the readers, each generous for the file it reads: a file past its
+// bound is not a file of that kind and is read as missing.
+inline constexpr std::size_t SmallFileLimit = 1 << 20;     // settings, personal details, packet.ini
+inline constexpr std::size_t CallListFileLimit = 32 << 20; // 2000 entries and any kept overflow
+inline constexpr std::size_t FontFileLimit = 16 << 20;     // the bitmap font file
+inline constexpr std::size_t TextFileLimit = 16 << 20; // a message, a signature, a text to paste
 
-struct WriteResult {
+// The bytes of a regular file of at most `limit` bytes. Nothing when it is
+// missing, cannot be read, is larger, or is not a regular file: a FIFO, a
+// device or a folder reads as missing, and opening one never waits.
+[[nodiscard]] std::optional<std::string> ReadFileBytes(const QString& path, std::size_t limit);
+
+struct [[nodiscard]] WriteResult {
     bool ok = false;
     QString error; // why it failed, for the operator; empty on success
 };
 
-// Replaces the file atomically: the old file stays whole until the new one is
-// complete, so a crash or a full disk never leaves a half-written file.
-WriteResult WriteFileAtomic(const QString& path, const std::string& bytes);
+// Replaces the file atomically: the bytes go to a hidden file of the program's
+// own beside it (".<name>.bramtove-XXXXXX"), every byte is checked written and
+// flushed to the disk, and only then does it take the file's place, so a full
+// disk, a failing device or a crash leaves the old file whole. A link is
+// followed to the file it names, but only while that stays inside
+// `programFolder`; nothing outside the folder is ever written. Leftovers of
+// the program's own from an earlier interrupted write of the same file are
+// removed.
+WriteResult WriteFileAtomic(const QString& programFolder, const QString& path,
+                            const std::string& bytes);
+
+// For tests, in the manner of a failing device: while one of these lives, the
+// writer's step `at` fails with `error`. For Step::Write the `nth` write call
+// (counting from 1 for each armed fault) writes half its bytes and the call
+// after it fails, as a disk that fills up midway does.
+class ScopedWriteFault {
+public:
+    enum class Step { Create, Write, Sync, Rename };
+    ScopedWriteFault(Step at, int error, int nth = 1);
+    ~ScopedWriteFault();
+    ScopedWriteFault(const ScopedWriteFault&) = delete;
+    ScopedWriteFault& operator=(const ScopedWriteFault&) = delete;
+};
 
 // The path of `name` inside `folder`: an existing entry whose name equals
 // `name` ignoring case if there is one, else folder + "/" + name.
-QString ResolveName(const QString& folder, const QString& name);
+[[nodiscard]] QString ResolveName(const QString& folder, const QString& name);
 
 // The same for a relative path of several parts, e.g. "TEXT/Q0ABC.MES": each
 // part is resolved ignoring case inside the folder found for the one before.
-QString ResolvePath(const QString& folder, const QString& relative);
+[[nodiscard]] QString ResolvePath(const QString& folder, const QString& relative);

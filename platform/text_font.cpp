@@ -57,7 +57,7 @@ int AddFontResourceData(const QByteArray& bytes, SimulatedBold bold) {
 }
 
 int AddFontResource(const QString& path, SimulatedBold bold) {
-    const auto bytes = ReadFileBytes(path);
+    const auto bytes = ReadFileBytes(path, FontFileLimit);
     if (!bytes || bytes->empty())
         return 0;
     return AddFontResourceData(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())),

@@ -27,12 +27,21 @@ bool IsWrittenForm(std::string_view bytes) {
 std::string OverflowOf(std::string_view rest) {
     if (IsWrittenForm(rest))
         return std::string(rest);
+    // Line by line, never as a list of lines: a rest of millions of empty
+    // lines costs nothing beyond its own bytes.
     std::string out;
-    for (const std::string& line : SplitLines(rest)) {
-        if (line.empty())
-            continue;
-        out += line;
-        out += "\r\n";
+    std::size_t pos = 0;
+    while (pos < rest.size()) {
+        std::size_t end = pos;
+        while (end < rest.size() && !IsLineEnd(rest[end]))
+            ++end;
+        if (end > pos) {
+            out.append(rest.substr(pos, end - pos));
+            out += "\r\n";
+        }
+        if (end == rest.size())
+            break;
+        pos = end + (rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n' ? 2 : 1);
     }
     return out;
 }

@@ -17,7 +17,8 @@ struct CallListContents {
 
 // Empty lines are skipped rather than ending the list, so an entry after a blank
 // line is not lost at the next save. A line of blanks is an entry.
-CallListContents CallListFromFile(std::string_view bytes, std::size_t slots);
+[[nodiscard]] CallListContents CallListFromFile(std::string_view bytes, std::size_t slots);
 
 // Each entry followed by CR LF, then the overflow unchanged.
-std::string CallListFileBytes(const std::vector<std::string>& entries, std::string_view overflow);
+[[nodiscard]] std::string CallListFileBytes(const std::vector<std::string>& entries,
+                                            std::string_view overflow);

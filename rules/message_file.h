@@ -25,7 +25,7 @@ bool IsSavableMessageName(std::string_view messageName);
 
 // The file's bytes: subject, CR LF, CR LF, the text, CR LF. Line breaks in the
 // text (LF, CR or CR LF) are written as CR LF; every other byte is kept.
-std::string MessageFileBytes(std::string_view subject, std::string_view text);
+[[nodiscard]] std::string MessageFileBytes(std::string_view subject, std::string_view text);
 
 // A message file as it is read back for changing: line 1 is the subject,
 // line 2 is passed over, and lines 3 to the last are the text, joined with
@@ -37,4 +37,4 @@ struct StoredMessage {
     std::string text;
     bool operator==(const StoredMessage&) const = default;
 };
-StoredMessage ReadMessageFile(std::string_view bytes);
+[[nodiscard]] StoredMessage ReadMessageFile(std::string_view bytes);

@@ -7,4 +7,4 @@
 // The personal details file personal.txt, written by the operator and only read
 // here. A line "key" + one separating character + value fills the key's field;
 // other lines are ignored, and the last line of a key wins.
-PersonalDetailsRecord PersonalDetailsFromFile(std::string_view bytes);
+[[nodiscard]] PersonalDetailsRecord PersonalDetailsFromFile(std::string_view bytes);

@@ -13,7 +13,7 @@ std::string ScriptFileName(std::string_view callSign);
 
 // The bytes of the script file: the review text with CR LF line ends and one
 // CR LF more, so an unedited script ends with an empty last line.
-std::string ScriptFileBytes(std::string_view reviewText);
+[[nodiscard]] std::string ScriptFileBytes(std::string_view reviewText);
 
 // The operator's message when the program folder has no SCRIPTS folder; the
 // wizard never makes one, since it belongs to the terminal.

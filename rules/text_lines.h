@@ -9,7 +9,7 @@
 
 // Splits bytes into lines without their line ends. A final line end does not
 // start another line, so "a\r\nb\r\n" and "a\r\nb" both give {"a", "b"}.
-std::vector<std::string> SplitLines(std::string_view bytes);
+[[nodiscard]] std::vector<std::string> SplitLines(std::string_view bytes);
 
 // True when the bytes end with a line end (CR or LF).
 bool EndsWithLineEnd(std::string_view bytes);
@@ -18,4 +18,4 @@ bool EndsWithLineEnd(std::string_view bytes);
 std::string JoinCrLf(const std::vector<std::string>& lines);
 
 // Every lone LF or lone CR turned into CR LF; CR LF stays.
-std::string ToCrLf(std::string_view bytes);
+[[nodiscard]] std::string ToCrLf(std::string_view bytes);

@@ -1,6 +1,8 @@
 #include "store/stores.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "platform/text_file.h"
@@ -15,24 +17,35 @@ QString FileInProgramFolder(const ProgramState& state, const char* name) {
 } // namespace
 
 void ReadSettings(ProgramState& state) {
-    const auto bytes = ReadFileBytes(FileInProgramFolder(state, "bramtove.ini"));
+    const auto bytes = ReadFileBytes(FileInProgramFolder(state, "bramtove.ini"), SmallFileLimit);
     state.FontSizeSetting = bytes ? FontSizeFromSettings(*bytes) : std::string(DefaultFontSize);
-    WriteSettings(state);
+    // A failed write keeps the old file; the size still applies to this run.
+    if (const WriteResult written = WriteSettings(state); !written.ok)
+        SaySettingsNotWritten(written);
 }
 
-void WriteSettings(const ProgramState& state) {
+void SaySettingsNotWritten(const WriteResult& result) {
+    // The start writes the file twice (once read, once the size is applied)
+    // and every size click writes it again: one reason is said once.
+    static QString said;
+    if (result.error == std::exchange(said, result.error))
+        return;
+    std::fprintf(stderr, "bramtove: bramtove.ini was not written: %s\n",
+                 result.error.toLocal8Bit().constData());
+}
+
+WriteResult WriteSettings(const ProgramState& state) {
     const QString path = FileInProgramFolder(state, "bramtove.ini");
     const std::string bytes = SettingsFileBytes(state.FontSizeSetting);
     // A file that already holds exactly these lines is left as it is: the
     // result is the same, without a write to disk at every start and click.
-    if (ReadFileBytes(path) == bytes)
-        return;
-    // A failed write keeps the old file; the size still applies to this run.
-    WriteFileAtomic(path, bytes);
+    if (ReadFileBytes(path, SmallFileLimit) == bytes)
+        return {true, {}};
+    return WriteFileAtomic(state.ProgramFolder, path, bytes);
 }
 
 void LoadCallList(ProgramState& state) {
-    const auto bytes = ReadFileBytes(FileInProgramFolder(state, "bramtove.dat"));
+    const auto bytes = ReadFileBytes(FileInProgramFolder(state, "bramtove.dat"), CallListFileLimit);
     CallListContents contents =
         bytes ? CallListFromFile(*bytes, CallListSlots) : CallListContents{};
     for (auto& slot : state.CallList)
@@ -47,11 +60,11 @@ WriteResult SaveCallList(const ProgramState& state) {
     const int count = std::clamp(state.CallCount, 0, CallListSlots);
     const std::vector<std::string> entries(state.CallList.begin() + 1,
                                            state.CallList.begin() + 1 + count);
-    return WriteFileAtomic(FileInProgramFolder(state, "bramtove.dat"),
+    return WriteFileAtomic(state.ProgramFolder, FileInProgramFolder(state, "bramtove.dat"),
                            CallListFileBytes(entries, state.CallListOverflow));
 }
 
 void ReadPersonalDetails(ProgramState& state) {
-    const auto bytes = ReadFileBytes(FileInProgramFolder(state, "personal.txt"));
+    const auto bytes = ReadFileBytes(FileInProgramFolder(state, "personal.txt"), SmallFileLimit);
     state.PersonalDetails = bytes ? PersonalDetailsFromFile(*bytes) : PersonalDetailsRecord{};
 }

@@ -37,7 +37,7 @@ std::optional<PickedMessage> ReadPickedMessage(const FileListBox* list) {
         return std::nullopt;
     const QString name = chosen.front()->text();
     const QString path = QDir(list->path()).filePath(name);
-    const std::optional<std::string> bytes = ReadFileBytes(path);
+    const std::optional<std::string> bytes = ReadFileBytes(path, TextFileLimit);
     if (!bytes)
         return std::nullopt;
     const StoredMessage stored = ReadMessageFile(*bytes);

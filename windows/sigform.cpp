@@ -102,14 +102,14 @@ QString Sigform::SignatureOf(const QString& name) const {
     // The list may be older than the folder: a file gone or unreadable since
     // gives nothing, as an empty one does.
     const std::optional<std::string> bytes =
-        ReadFileBytes(state_.ProgramFolder + QLatin1Char('/') + name);
+        ReadFileBytes(state_.ProgramFolder + QLatin1Char('/') + name, TextFileLimit);
     if (!bytes)
         return {};
     // One reading of the clock for the whole signature.
     const QDateTime now = clock_();
     const QString month = QLocale().monthName(now.date().month(), QLocale::ShortFormat);
-    const std::optional<std::string> packetIni =
-        ReadFileBytes(ResolveName(state_.ProgramFolder, QStringLiteral("packet.ini")));
+    const std::optional<std::string> packetIni = ReadFileBytes(
+        ResolveName(state_.ProgramFolder, QStringLiteral("packet.ini")), SmallFileLimit);
     const std::string zone = packetIni ? TimeZoneFromPacketIni(*packetIni) : std::string();
     const PlaceholderTable table =
         MakePlaceholderTable(state_.PersonalDetails, ReadingOf(now), ToEightBit(month), zone);

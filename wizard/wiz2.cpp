@@ -181,7 +181,8 @@ void Wiz2::SaveScriptFile() {
         return;
     const QString path = ResolvePath(state_.ProgramFolder, QStringLiteral("SCRIPTS/") +
                                                                FromEightBit(ScriptFileName(call)));
-    const WriteResult written = WriteFileAtomic(path, ScriptFileBytes(ToEightBit(text)));
+    const WriteResult written =
+        WriteFileAtomic(state_.ProgramFolder, path, ScriptFileBytes(ToEightBit(text)));
     if (!written.ok) {
         MsgBox(FromEightBit(ScriptNotWrittenText(ToEightBit(QDir::toNativeSeparators(path)),
                                                  ToEightBit(written.error))),

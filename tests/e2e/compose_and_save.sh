@@ -9,10 +9,10 @@ e2e_type "Hello"
 e2e_key Return
 e2e_type "World"
 e2e_key alt+s
-e2e_wait_window "SAVE MESSAGE" >/dev/null
-e2e_key Return
+e2e_answer "SAVE MESSAGE" Return
 e2e_expect_bytes TEXT/Q0ABC.MES 'Test\r\n\r\nHello\r\nWorld\r\n'
 # The composition was emptied, so Esc leaves without a question.
+e2e_focus "$E2E_WINDOW"
 e2e_key Escape
 e2e_wait_exit 10
 echo "ok"

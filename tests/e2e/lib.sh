@@ -2,7 +2,9 @@
 # demo terminal folder, worked with real keys and clicks through xdotool.
 #
 # A test sources this file, calls e2e_start, works the program, checks what it
-# wrote, and ends; the trap stops the program and the display.
+# wrote, and ends; the trap stops the program and the display. Nothing sleeps a
+# fixed time: keys and clicks are queued in order, and every check polls for
+# what it expects (a window, a file, a line of output) until a deadline.
 set -euo pipefail
 
 E2E_PROGRAM=${E2E_PROGRAM:?E2E_PROGRAM names the program to start}
@@ -29,9 +31,15 @@ e2e_fail() {
 
 # Starts a display of its own and the program on a fresh copy of the demo folder.
 # Set E2E_PREPARE to a function name to change the folder before the start.
+# E2E_FILE_BLOCKS limits the size of the files the program may write (in
+# 1024-byte blocks), with the signal for it ignored: write() then fails part
+# way with EFBIG, as on a full disk.
 e2e_start() {
     e2e_display
-    "$E2E_PROGRAM" --folder "$E2E_FOLDER" "$@" >"$E2E_WORK/program.log" 2>&1 &
+    (
+        if [ -n "${E2E_FILE_BLOCKS:-}" ]; then trap '' XFSZ; ulimit -f "$E2E_FILE_BLOCKS"; fi
+        exec "$E2E_PROGRAM" --folder "$E2E_FOLDER" "$@"
+    ) >"$E2E_WORK/program.log" 2>&1 &
     E2E_PID=$!
     E2E_WINDOW=$(e2e_wait_window "$E2E_MAIN_CAPTION")
     e2e_focus "$E2E_WINDOW"
@@ -45,77 +53,107 @@ e2e_display() {
     exec 9<> "$E2E_WORK/displayfd"
     Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
     E2E_XVFB=$!
-    local n=0
-    while [ ! -s "$E2E_WORK/displayfd" ]; do
-        sleep 0.05; n=$((n + 1)); [ $n -lt 200 ] || e2e_fail "Xvfb did not start"
-    done
+    e2e_poll 10 "Xvfb did not start" test -s "$E2E_WORK/displayfd"
     export DISPLAY=":$(head -n1 "$E2E_WORK/displayfd")"
     export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
     export QT_QPA_PLATFORM=xcb
     export XDG_CONFIG_HOME="$E2E_WORK/config"
 }
 
-# Prints the id of the first visible window with exactly this caption.
-e2e_wait_window() {
-    local caption=$1 n=0 id
-    while :; do
-        id=$(xdotool search --onlyvisible --name "^$(printf '%s' "$caption" | sed 's/[].[*^$()+?{}|\\]/\\&/g')\$" 2>/dev/null | head -n1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
+# Runs a command every tenth of a second until it succeeds; fails with the
+# message once the deadline (seconds) has passed.
+e2e_poll() {
+    local seconds=$1 message=$2 n=0
+    shift 2
+    until "$@"; do
         sleep 0.1; n=$((n + 1))
-        [ $n -lt 150 ] || e2e_fail "no window \"$caption\""
+        [ $n -lt $((seconds * 10)) ] || e2e_fail "$message"
     done
 }
 
-# Without a window manager the input focus is set directly.
+e2e_window_id() {
+    xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[].[*^$()+?{}|\\]/\\&/g')\$" 2>/dev/null | head -n1
+}
+
+e2e_window_shown() { [ -n "$(e2e_window_id "$1")" ]; }
+e2e_window_gone() { ! e2e_window_shown "$1"; }
+
+# Prints the id of the first visible window with exactly this caption.
+e2e_wait_window() {
+    e2e_poll 15 "no window \"$1\"" e2e_window_shown "$1"
+    e2e_window_id "$1"
+}
+
+# Waits until no visible window has this caption.
+e2e_wait_gone() {
+    e2e_poll 10 "the window \"$1\" stayed" e2e_window_gone "$1"
+}
+
+# Answers the box with this caption by a key, once it is up and has the focus,
+# and waits until it has gone: a box that follows with the same caption is a
+# window of its own.
+e2e_answer() {
+    local id
+    id=$(e2e_wait_window "$1")
+    e2e_focus "$id"
+    e2e_key "$2"
+    e2e_poll 10 "the window \"$1\" stayed" e2e_unmapped "$id"
+}
+
+e2e_unmapped() { ! xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
+
+# Without a window manager the input focus is set directly; --sync waits
+# until the window has it.
 e2e_focus() {
-    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
-    sleep 0.2
+    xdotool windowfocus --sync "$1"
 }
 
 # Keys by their X names, as xdotool takes them: Return, Escape, alt+s, Tab ...
 e2e_key() {
     xdotool key --delay 40 "$@"
-    sleep 0.3
 }
 
 # Types text as typed on a keyboard.
 e2e_type() {
     xdotool type --delay 20 -- "$1"
-    sleep 0.3
 }
 
 # A click at x, y inside a window (the main window when no id is given).
 e2e_click() {
     local x=$1 y=$2 window=${3:-$E2E_WINDOW}
     xdotool mousemove --window "$window" "$x" "$y" click 1
-    sleep 0.3
 }
+
+e2e_running() { kill -0 "$E2E_PID" 2>/dev/null; }
+e2e_ended() { ! e2e_running; }
 
 # Waits for the program to end by itself; fails after the timeout (seconds).
 e2e_wait_exit() {
-    local timeout=${1:-10} n=0
-    while kill -0 "$E2E_PID" 2>/dev/null; do
-        sleep 0.1; n=$((n + 1))
-        [ $n -lt $((timeout * 10)) ] || e2e_fail "the program did not end"
-    done
+    e2e_poll "${1:-10}" "the program did not end" e2e_ended
     wait "$E2E_PID" || true
     E2E_PID=""
 }
 
-# Compares a file of the terminal folder with bytes given as a printf format.
-# The program writes after the key that asked for it has been handled, so the
-# file is waited for (up to 10 s) before it is compared.
+# Waits until the program's output holds this text.
+e2e_wait_log() {
+    e2e_poll 10 "the program never said: $1" grep -qF -- "$1" "$E2E_WORK/program.log"
+}
+
+e2e_same_bytes() { [ -f "$E2E_FOLDER/$1" ] && cmp -s "$E2E_FOLDER/$1" <(printf "$2"); }
+
+# Waits (up to 10 s) until a file of the terminal folder holds exactly the
+# bytes given as a printf format: the program writes after the key that asked
+# for it has been handled.
 e2e_expect_bytes() {
     local file="$E2E_FOLDER/$1" format=$2 n=0
-    while ! cmp -s "$file" <(printf "$format") && [ $n -lt 100 ]; do
+    until e2e_same_bytes "$1" "$format"; do
         sleep 0.1; n=$((n + 1))
+        if [ $n -ge 100 ]; then
+            echo "expected:" >&2; printf "$format" | od -c >&2
+            echo "found:" >&2; od -c "$file" >&2 || true
+            e2e_fail "$1 differs"
+        fi
     done
-    [ -f "$file" ] || e2e_fail "no file $1"
-    if ! cmp -s "$file" <(printf "$format"); then
-        echo "expected:" >&2; printf "$format" | od -c >&2
-        echo "found:" >&2; od -c "$file" >&2
-        e2e_fail "$1 differs"
-    fi
 }
 
 e2e_screenshot() {

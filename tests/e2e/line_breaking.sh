@@ -7,7 +7,7 @@ e2e_key Tab Tab
 long=$(printf 'a%.0s' $(seq 75))
 e2e_type "$long next line"
 e2e_key ctrl+a ctrl+c
-got=$(xclip -o -selection clipboard)
 expected=$(printf '%s \nnext line' "$long")
-[ "$got" = "$expected" ] || { printf 'got:\n%s\n' "$got" | od -c | tail -5 >&2; e2e_fail "the message text differs"; }
+copied() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$expected" ]; }
+e2e_poll 5 "the message text differs" copied
 echo "ok"

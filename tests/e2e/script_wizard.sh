@@ -7,25 +7,11 @@ no_scripts_folder() { rm -rf "$E2E_FOLDER/SCRIPTS"; }
 E2E_PREPARE=no_scripts_folder
 e2e_start
 
-# Prints the id of the visible "Script Wizard" window other than $1.
-other_wizard_window() {
-    local n=0 id
-    while :; do
-        for id in $(xdotool search --onlyvisible --name '^Script Wizard$' 2>/dev/null); do
-            [ "$id" != "$1" ] && { echo "$id"; return 0; }
-        done
-        sleep 0.1; n=$((n + 1))
-        [ $n -lt 100 ] || e2e_fail "no second wizard window"
-    done
+# The id of the visible "Script Wizard" window other than $1, if there is one.
+other_wizard_id() {
+    xdotool search --onlyvisible --name '^Script Wizard$' 2>/dev/null | grep -vx "$1" | head -n1
 }
-
-# Answers the box with this title by a key.
-answer_box() {
-    local box
-    box=$(e2e_wait_window "$1")
-    e2e_focus "$box"
-    e2e_key "$2"
-}
+other_wizard_shown() { [ -n "$(other_wizard_id "$1")" ]; }
 
 # Pixel centres of the buttons (twips / 15).
 NEXT="256 268"; F5="284 100"; SF2="212 180"; YES="120 132"; SALLY="240 156"
@@ -46,21 +32,22 @@ e2e_click $NEXT "$w1"
 e2e_type "144.850Mhz/10dbw"
 e2e_click $NEXT "$w1"
 
-w2=$(other_wizard_window "$w1")
+e2e_poll 10 "no second wizard window" other_wizard_shown "$w1"
+w2=$(other_wizard_id "$w1")
 e2e_focus "$w2"
 e2e_click $SALLY "$w2"
 e2e_click $NEXT "$w2"   # the summary
 e2e_click $NEXT "$w2"   # Finish: the review page
 e2e_click $NEXT "$w2"   # Save
-answer_box "CHECK SCRIPT FILE" Return   # OK: not saved, no SCRIPTS folder
-sleep 0.5
+e2e_answer "CHECK SCRIPT FILE" Return   # OK: not saved, no SCRIPTS folder
+# The box came after the check for the folder, so none can appear later.
 [ ! -e "$E2E_FOLDER/SCRIPTS" ] || e2e_fail "the SCRIPTS folder was created"
-xdotool search --onlyvisible --name '^Script Wizard$' >/dev/null || e2e_fail "the wizard closed"
+e2e_window_shown "Script Wizard" || e2e_fail "the wizard closed"
 
 mkdir "$E2E_FOLDER/SCRIPTS"
 e2e_focus "$w2"
 e2e_click $NEXT "$w2"   # Save again
-answer_box "CHECK SCRIPT FILE" Return   # Yes, ready to save
+e2e_answer "CHECK SCRIPT FILE" Return   # Yes, ready to save
 
 lines=(
     "HOTKEY F2S"
@@ -98,18 +85,11 @@ for line in "${lines[@]}"; do
     line=${line//\\/\\\\}
     format+="${line//%/%%}\\r\\n"
 done
-n=0
-while [ ! -f "$E2E_FOLDER/SCRIPTS/Q0ABC.TXT" ]; do
-    sleep 0.1; n=$((n + 1)); [ $n -lt 50 ] || e2e_fail "no script file"
-done
 e2e_expect_bytes SCRIPTS/Q0ABC.TXT "$format"
 [ "$(ls -A "$E2E_FOLDER/SCRIPTS")" = "Q0ABC.TXT" ] || e2e_fail "stray files in SCRIPTS"
 
 # Saving ends the wizard; the main window stays.
-n=0
-while xdotool search --onlyvisible --name '^Script Wizard$' >/dev/null 2>&1; do
-    sleep 0.1; n=$((n + 1)); [ $n -lt 50 ] || e2e_fail "the wizard stayed open"
-done
+e2e_wait_gone "Script Wizard"
 e2e_focus "$E2E_WINDOW"
 e2e_key Escape
 e2e_wait_exit 10

@@ -3,510 +3,64 @@
 #include "rules/script_template.h"
 
 using Answers = ScriptAnswersRecord;
-using Script = std::vector<std::string>;
 Q_DECLARE_METATYPE(ScriptAnswersRecord)
-Q_DECLARE_METATYPE(Script)
-
-namespace {
-std::string WithCrLf(const Script& lines) {
-    std::string bytes;
-    for (const std::string& line : lines)
-        bytes += line + "\r\n";
-    return bytes;
-}
-} // namespace
 
 class ScriptTemplateTest : public QObject {
     Q_OBJECT
 private slots:
+    // Each script byte for byte as its golden file under tests/fixtures/scripts.
     // Answers are FKey, Title, CallSign, PortNumber, LogEntry, StationType.
     void stationTypes_data() {
         QTest::addColumn<Answers>("answers");
-        QTest::addColumn<Script>("script");
-        QTest::addColumn<int>("lineCount");
+        QTest::addColumn<QString>("golden");
         QTest::newRow("TARNVEK log and port")
-            << Answers{"F2", "Mail to Q0ABC", "Q0ABC", "1", "144.850Mhz/10dbw", "TARNVEK"} << Script{
-                   "HOTKEY F2",
-                   "TITLE Mail to Q0ABC",
-                   ";This line only allowes the script to proceed if the file you want to send exists.",
-                   "IF_EXIST $TARN_PATH\\TEXT\\Q0ABC.MES",
-                   ";This line puts an entry in the AUTOLOG.TXT",
-                   "LOG_FREQ 144.850Mhz/10dbw",
-                   ";This line disconnects the script if it is cancelled for any reason",
-                   "DIS_IF_CANCEL",
-                   ";Connect to Q0ABC. If you get a really fast connect then leave the WAICON out",
-                   "SEND c 1 Q0ABC",
-                   "WAITCON",
-                   ";Wait for his TARNVEK prompt, but abandon the script if we get the",
-                   ";prompt from a terminal window. (this assumes that TARNVEK is in the",
-                   ";prompt from the main TARNVEK screen and 'no PMS' is in the prompt from",
-                   ";the terminal window).",
-                   "WAITLINE TarnVek | no PMS | Busy",
-                   "SEND /msg",
-                   "SENDFILE $TARN_PATH\\TEXT\\Q0ABC.MES",
-                   "SEND /ex",
-                   ";Abandon if a disconnection occurres while sending the file",
-                   "EXIT_IF_DIS",
-                   ";Wait for the OK prompt",
-                   "WAITLINE Message received",
-                   ";The file is definitely sent so kill it",
-                   "KILL $TARN_PATH\\TEXT\\Q0ABC.MES",
-                   ";Disconnect by sending '/b'",
-                   "SEND /b",
-               } << 27;
-        QTest::newRow("TARNVEK plain")
-            << Answers{"F9S", "Send q0abc", "Q0ABC", "", "", "TARNVEK"} << Script{
-                   "HOTKEY F9S",
-                   "TITLE Send q0abc",
-                   ";This line only allowes the script to proceed if the file you want to send exists.",
-                   "IF_EXIST $TARN_PATH\\TEXT\\Q0ABC.MES",
-                   ";This line disconnects the script if it is cancelled for any reason",
-                   "DIS_IF_CANCEL",
-                   ";Connect to Q0ABC. If you get a really fast connect then leave the WAICON out",
-                   "SEND c  Q0ABC",
-                   "WAITCON",
-                   ";Wait for his TARNVEK prompt, but abandon the script if we get the",
-                   ";prompt from a terminal window. (this assumes that TARNVEK is in the",
-                   ";prompt from the main TARNVEK screen and 'no PMS' is in the prompt from",
-                   ";the terminal window).",
-                   "WAITLINE TarnVek | no PMS | Busy",
-                   "SEND /msg",
-                   "SENDFILE $TARN_PATH\\TEXT\\Q0ABC.MES",
-                   "SEND /ex",
-                   ";Abandon if a disconnection occurres while sending the file",
-                   "EXIT_IF_DIS",
-                   ";Wait for the OK prompt",
-                   "WAITLINE Message received",
-                   ";The file is definitely sent so kill it",
-                   "KILL $TARN_PATH\\TEXT\\Q0ABC.MES",
-                   ";Disconnect by sending '/b'",
-                   "SEND /b",
-               } << 25;
+            << Answers{"F2", "Mail to Q0ABC", "Q0ABC", "1", "144.850Mhz/10dbw", "TARNVEK"}
+            << QStringLiteral("tarnvek-log-and-port.txt");
+        QTest::newRow("TARNVEK plain") << Answers{"F9S", "Send q0abc", "Q0ABC", "", "", "TARNVEK"}
+                                       << QStringLiteral("tarnvek-plain.txt");
         QTest::newRow("TNC2 log and port")
-            << Answers{"F3", "Mail to Q1TNC", "Q1TNC", "2", "144.850Mhz/10dbw", "TNC2"} << Script{
-                   "HOTKEY F3",
-                   "TITLE Mail to Q1TNC",
-                   ";This line only allowes the script to proceed if the file you want to send exists.",
-                   "IF_EXIST $TARN_PATH\\TEXT\\Q1TNC.MES",
-                   ";This line puts an entry in the AUTOLOG.TXT",
-                   "LOG_FREQ 144.850Mhz/10dbw",
-                   ";This line disconnects the script if it is cancelled for any reason",
-                   "DIS_IF_CANCEL",
-                   ";Connect to Q1TNC. If you get a really fast connect then leave the WAICON out",
-                   "SEND c 2 Q1TNC",
-                   "WAITCON",
-                   ";Wait for his TARNVEK prompt, but abandon the script if we get the",
-                   ";prompt from a terminal window. (this assumes that TARNVEK is in the",
-                   ";prompt from the main TARNVEK screen and 'no PMS' is in the prompt from",
-                   ";the terminal window).",
-                   "WAITLINE CMD(B/H/J/K",
-                   "SEND S Q1TNC",
-                   "SENDFILE $TARN_PATH\\TEXT\\Q1TNC.MES",
-                   "SEND /ex",
-                   ";Abandon if a disconnection occurres while sending the file",
-                   "EXIT_IF_DIS",
-                   ";Wait for the OK prompt",
-                   "WAITLINE CMD(B/H/J/K",
-                   ";The file is definitely sent so kill it",
-                   "KILL $TARN_PATH\\TEXT\\Q1TNC.MES",
-                   ";Disconnect by sending 'b'",
-                   "SEND b",
-               } << 27;
-        QTest::newRow("TNC2 plain")
-            << Answers{"F2S", "Send q1tnc", "Q1TNC", "", "", "TNC2"} << Script{
-                   "HOTKEY F2S",
-                   "TITLE Send q1tnc",
-                   ";This line only allowes the script to proceed if the file you want to send exists.",
-                   "IF_EXIST $TARN_PATH\\TEXT\\Q1TNC.MES",
-                   ";This line disconnects the script if it is cancelled for any reason",
-                   "DIS_IF_CANCEL",
-                   ";Connect to Q1TNC. If you get a really fast connect then leave the WAICON out",
-                   "SEND c  Q1TNC",
-                   "WAITCON",
-                   ";Wait for his TARNVEK prompt, but abandon the script if we get the",
-                   ";prompt from a terminal window. (this assumes that TARNVEK is in the",
-                   ";prompt from the main TARNVEK screen and 'no PMS' is in the prompt from",
-                   ";the terminal window).",
-                   "WAITLINE CMD(B/H/J/K",
-                   "SEND S Q1TNC",
-                   "SENDFILE $TARN_PATH\\TEXT\\Q1TNC.MES",
-                   "SEND /ex",
-                   ";Abandon if a disconnection occurres while sending the file",
-                   "EXIT_IF_DIS",
-                   ";Wait for the OK prompt",
-                   "WAITLINE CMD(B/H/J/K",
-                   ";The file is definitely sent so kill it",
-                   "KILL $TARN_PATH\\TEXT\\Q1TNC.MES",
-                   ";Disconnect by sending 'b'",
-                   "SEND b",
-               } << 25;
+            << Answers{"F3", "Mail to Q1TNC", "Q1TNC", "2", "144.850Mhz/10dbw", "TNC2"}
+            << QStringLiteral("tnc2-log-and-port.txt");
+        QTest::newRow("TNC2 plain") << Answers{"F2S", "Send q1tnc", "Q1TNC", "", "", "TNC2"}
+                                    << QStringLiteral("tnc2-plain.txt");
         QTest::newRow("KPC3 log and port")
-            << Answers{"F4", "Mail to Q2KPC", "Q2KPC", "3", "144.850Mhz/10dbw", "KPC3"} << Script{
-                   "HOTKEY F4",
-                   "TITLE Mail to Q2KPC",
-                   ";This line only allowes the script to proceed if the file you want to send exists.",
-                   "IF_EXIST $TARN_PATH\\TEXT\\Q2KPC.MES",
-                   ";This line puts an entry in the AUTOLOG.TXT",
-                   "LOG_FREQ 144.850Mhz/10dbw",
-                   ";This line disconnects the script if it is cancelled for any reason",
-                   "DIS_IF_CANCEL",
-                   ";Connect to Q2KPC. If you get a really fast connect then leave the WAICON out",
-                   "SEND c 3 Q2KPC",
-                   "WAITCON",
-                   ";Wait for his TARNVEK prompt, but abandon the script if we get the",
-                   ";prompt from a terminal window. (this assumes that TARNVEK is in the",
-                   ";prompt from the main TARNVEK screen and 'no PMS' is in the prompt from",
-                   ";the terminal window).",
-                   "WAITLINE B,J,K,L,R,S,",
-                   "SEND S Q2KPC",
-                   "SENDFILE $TARN_PATH\\TEXT\\Q2KPC.MES",
-                   "SEND /ex",
-                   ";Abandon if a disconnection occurres while sending the file",
-                   "EXIT_IF_DIS",
-                   ";Wait for the OK prompt",
-                   "WAITLINE B,J,K,L,R,S",
-                   ";The file is definitely sent so kill it",
-                   "KILL $TARN_PATH\\TEXT\\Q2KPC.MES",
-                   ";Disconnect by sending 'b'",
-                   "SEND b",
-               } << 27;
-        QTest::newRow("KPC3 plain")
-            << Answers{"F3S", "Send q2kpc", "Q2KPC", "", "", "KPC3"} << Script{
-                   "HOTKEY F3S",
-                   "TITLE Send q2kpc",
-                   ";This line only allowes the script to proceed if the file you want to send exists.",
-                   "IF_EXIST $TARN_PATH\\TEXT\\Q2KPC.MES",
-                   ";This line disconnects the script if it is cancelled for any reason",
-                   "DIS_IF_CANCEL",
-                   ";Connect to Q2KPC. If you get a really fast connect then leave the WAICON out",
-                   "SEND c  Q2KPC",
-                   "WAITCON",
-                   ";Wait for his TARNVEK prompt, but abandon the script if we get the",
-                   ";prompt from a terminal window. (this assumes that TARNVEK is in the",
-                   ";prompt from the main TARNVEK screen and 'no PMS' is in the prompt from",
-                   ";the terminal window).",
-                   "WAITLINE B,J,K,L,R,S,",
-                   "SEND S Q2KPC",
-                   "SENDFILE $TARN_PATH\\TEXT\\Q2KPC.MES",
-                   "SEND /ex",
-                   ";Abandon if a disconnection occurres while sending the file",
-                   "EXIT_IF_DIS",
-                   ";Wait for the OK prompt",
-                   "WAITLINE B,J,K,L,R,S",
-                   ";The file is definitely sent so kill it",
-                   "KILL $TARN_PATH\\TEXT\\Q2KPC.MES",
-                   ";Disconnect by sending 'b'",
-                   "SEND b",
-               } << 25;
+            << Answers{"F4", "Mail to Q2KPC", "Q2KPC", "3", "144.850Mhz/10dbw", "KPC3"}
+            << QStringLiteral("kpc3-log-and-port.txt");
+        QTest::newRow("KPC3 plain") << Answers{"F3S", "Send q2kpc", "Q2KPC", "", "", "KPC3"}
+                                    << QStringLiteral("kpc3-plain.txt");
         QTest::newRow("PK12 log and port")
-            << Answers{"F5", "Mail to Q3PK", "Q3PK", "4", "144.850Mhz/10dbw", "PK12"} << Script{
-                   "HOTKEY F5",
-                   "TITLE Mail to Q3PK",
-                   ";This line only allowes the script to proceed if the file you want to send exists.",
-                   "IF_EXIST $TARN_PATH\\TEXT\\Q3PK.MES",
-                   ";This line puts an entry in the AUTOLOG.TXT",
-                   "LOG_FREQ 144.850Mhz/10dbw",
-                   ";This line disconnects the script if it is cancelled for any reason",
-                   "DIS_IF_CANCEL",
-                   ";Connect to Q3PK. If you get a really fast connect then leave the WAICON out",
-                   "SEND c 4 Q3PK",
-                   "WAITCON",
-                   ";Wait for his TARNVEK prompt, but abandon the script if we get the",
-                   ";prompt from a terminal window. (this assumes that TARNVEK is in the",
-                   ";prompt from the main TARNVEK screen and 'no PMS' is in the prompt from",
-                   ";the terminal window).",
-                   "WAITLINE (AEA PK-12)",
-                   "SEND S Q3PK",
-                   "WAITLINE Subject:",
-                   "SENDFILE $TARN_PATH\\TEXT\\Q3PK.MES",
-                   "SEND /ex",
-                   ";Abandon if a disconnection occurres while sending the file",
-                   "EXIT_IF_DIS",
-                   ";Wait for the OK prompt",
-                   "WAITLINE (AEA PK-12)",
-                   ";The file is definitely sent so kill it",
-                   "KILL $TARN_PATH\\TEXT\\Q3PK.MES",
-                   ";Disconnect by sending 'b'",
-                   "SEND b",
-               } << 28;
-        QTest::newRow("PK12 plain")
-            << Answers{"F4S", "Send q3pk", "Q3PK", "", "", "PK12"} << Script{
-                   "HOTKEY F4S",
-                   "TITLE Send q3pk",
-                   ";This line only allowes the script to proceed if the file you want to send exists.",
-                   "IF_EXIST $TARN_PATH\\TEXT\\Q3PK.MES",
-                   ";This line disconnects the script if it is cancelled for any reason",
-                   "DIS_IF_CANCEL",
-                   ";Connect to Q3PK. If you get a really fast connect then leave the WAICON out",
-                   "SEND c  Q3PK",
-                   "WAITCON",
-                   ";Wait for his TARNVEK prompt, but abandon the script if we get the",
-                   ";prompt from a terminal window. (this assumes that TARNVEK is in the",
-                   ";prompt from the main TARNVEK screen and 'no PMS' is in the prompt from",
-                   ";the terminal window).",
-                   "WAITLINE (AEA PK-12)",
-                   "SEND S Q3PK",
-                   "WAITLINE Subject:",
-                   "SENDFILE $TARN_PATH\\TEXT\\Q3PK.MES",
-                   "SEND /ex",
-                   ";Abandon if a disconnection occurres while sending the file",
-                   "EXIT_IF_DIS",
-                   ";Wait for the OK prompt",
-                   "WAITLINE (AEA PK-12)",
-                   ";The file is definitely sent so kill it",
-                   "KILL $TARN_PATH\\TEXT\\Q3PK.MES",
-                   ";Disconnect by sending 'b'",
-                   "SEND b",
-               } << 26;
+            << Answers{"F5", "Mail to Q3PK", "Q3PK", "4", "144.850Mhz/10dbw", "PK12"}
+            << QStringLiteral("pk12-log-and-port.txt");
+        QTest::newRow("PK12 plain") << Answers{"F4S", "Send q3pk", "Q3PK", "", "", "PK12"}
+                                    << QStringLiteral("pk12-plain.txt");
         QTest::newRow("BBS log and port")
-            << Answers{"F6", "Mail to Q4BBS", "Q4BBS", "5", "144.850Mhz/10dbw", "BBS"} << Script{
-                   "HOTKEY F6",
-                   "TITLE Mail to Q4BBS",
-                   ";This line only allowes the script to proceed if the file you want to send exists.",
-                   "IF_EXIST $TARN_PATH\\TEXT\\Q4BBS.MES",
-                   ";This line puts an entry in the AUTOLOG.TXT",
-                   "LOG_FREQ 144.850Mhz/10dbw",
-                   ";This line disconnects the script if it is cancelled for any reason",
-                   "DIS_IF_CANCEL",
-                   ";Connect to Q4BBS. If you get a really fast connect then leave the WAICON out",
-                   "SEND c 5 Q4BBS",
-                   "WAITCON",
-                   ";Wait for his prompt, but abandon the script if we get the",
-                   ";prompt from a terminal window. (this assumes that TARNVEK is in the",
-                   ";prompt from the main TARNVEK screen and 'no PMS' is in the prompt from",
-                   ";the terminal window).",
-                   "WAITLINE BBS",
-                   "SEND SP Q4BBS",
-                   "WAITLINE subject",
-                   "SENDFILE $TARN_PATH\\TEXT\\Q4BBS.MES",
-                   "SEND /ex",
-                   ";Abandon if a disconnection occurres while sending the file",
-                   "EXIT_IF_DIS",
-                   ";Wait for the OK prompt",
-                   "WAITLINE BBS",
-                   ";The file is definitely sent so kill it",
-                   "KILL $TARN_PATH\\TEXT\\Q4BBS.MES",
-                   ";Disconnect by sending 'b'",
-                   "SEND b",
-               } << 28;
-        QTest::newRow("BBS plain")
-            << Answers{"F6S", "Send q4bbs", "Q4BBS", "", "", "BBS"} << Script{
-                   "HOTKEY F6S",
-                   "TITLE Send q4bbs",
-                   ";This line only allowes the script to proceed if the file you want to send exists.",
-                   "IF_EXIST $TARN_PATH\\TEXT\\Q4BBS.MES",
-                   ";This line disconnects the script if it is cancelled for any reason",
-                   "DIS_IF_CANCEL",
-                   ";Connect to Q4BBS. If you get a really fast connect then leave the WAICON out",
-                   "SEND c  Q4BBS",
-                   "WAITCON",
-                   ";Wait for his prompt, but abandon the script if we get the",
-                   ";prompt from a terminal window. (this assumes that TARNVEK is in the",
-                   ";prompt from the main TARNVEK screen and 'no PMS' is in the prompt from",
-                   ";the terminal window).",
-                   "WAITLINE BBS",
-                   "SEND SP Q4BBS",
-                   "WAITLINE subject",
-                   "SENDFILE $TARN_PATH\\TEXT\\Q4BBS.MES",
-                   "SEND /ex",
-                   ";Abandon if a disconnection occurres while sending the file",
-                   "EXIT_IF_DIS",
-                   ";Wait for the OK prompt",
-                   "WAITLINE BBS",
-                   ";The file is definitely sent so kill it",
-                   "KILL $TARN_PATH\\TEXT\\Q4BBS.MES",
-                   ";Disconnect by sending 'b'",
-                   "SEND b",
-               } << 26;
+            << Answers{"F6", "Mail to Q4BBS", "Q4BBS", "5", "144.850Mhz/10dbw", "BBS"}
+            << QStringLiteral("bbs-log-and-port.txt");
+        QTest::newRow("BBS plain") << Answers{"F6S", "Send q4bbs", "Q4BBS", "", "", "BBS"}
+                                   << QStringLiteral("bbs-plain.txt");
         QTest::newRow("KAM log and port")
-            << Answers{"F7", "Mail to Q5KAM", "Q5KAM", "A", "144.850Mhz/10dbw", "KAM"} << Script{
-                   "HOTKEY F7",
-                   "TITLE Mail to Q5KAM",
-                   ";This line only allowes the script to proceed if the file you want to send exists.",
-                   "IF_EXIST $TARN_PATH\\TEXT\\Q5KAM.MES",
-                   ";This line puts an entry in the AUTOLOG.TXT",
-                   "LOG_FREQ 144.850Mhz/10dbw",
-                   ";This line disconnects the script if it is cancelled for any reason",
-                   "DIS_IF_CANCEL",
-                   ";Connect to Q5KAM. If you get a really fast connect then leave the WAICON out",
-                   "SEND c A Q5KAM",
-                   "WAITCON",
-                   ";Wait for his prompt, but abandon the script if we get the",
-                   ";prompt from a terminal window. (this assumes that TARNVEK is in the",
-                   ";prompt from the main TARNVEK screen and 'no PMS' is in the prompt from",
-                   ";the terminal window).",
-                   "WAITLINE B,J,K #,KM,L,LM,R #,RM,S,or Help>",
-                   "SEND SP Q5KAM",
-                   "WAITLINE ENTER MESSAGE",
-                   "SENDFILE $TARN_PATH\\TEXT\\Q5KAM.MES",
-                   "SEND /ex",
-                   ";Abandon if a disconnection occurres while sending the file",
-                   "EXIT_IF_DIS",
-                   ";Wait for the OK prompt",
-                   "WAITLINE B,J,K #,KM,L,LM,R #,RM,S,or Help>",
-                   ";The file is definitely sent so kill it",
-                   "KILL $TARN_PATH\\TEXT\\Q5KAM.MES",
-                   ";Disconnect by sending 'b'",
-                   "SEND b",
-               } << 28;
-        QTest::newRow("KAM plain")
-            << Answers{"F7S", "Send q5kam", "Q5KAM", "", "", "KAM"} << Script{
-                   "HOTKEY F7S",
-                   "TITLE Send q5kam",
-                   ";This line only allowes the script to proceed if the file you want to send exists.",
-                   "IF_EXIST $TARN_PATH\\TEXT\\Q5KAM.MES",
-                   ";This line disconnects the script if it is cancelled for any reason",
-                   "DIS_IF_CANCEL",
-                   ";Connect to Q5KAM. If you get a really fast connect then leave the WAICON out",
-                   "SEND c  Q5KAM",
-                   "WAITCON",
-                   ";Wait for his prompt, but abandon the script if we get the",
-                   ";prompt from a terminal window. (this assumes that TARNVEK is in the",
-                   ";prompt from the main TARNVEK screen and 'no PMS' is in the prompt from",
-                   ";the terminal window).",
-                   "WAITLINE B,J,K #,KM,L,LM,R #,RM,S,or Help>",
-                   "SEND SP Q5KAM",
-                   "WAITLINE ENTER MESSAGE",
-                   "SENDFILE $TARN_PATH\\TEXT\\Q5KAM.MES",
-                   "SEND /ex",
-                   ";Abandon if a disconnection occurres while sending the file",
-                   "EXIT_IF_DIS",
-                   ";Wait for the OK prompt",
-                   "WAITLINE B,J,K #,KM,L,LM,R #,RM,S,or Help>",
-                   ";The file is definitely sent so kill it",
-                   "KILL $TARN_PATH\\TEXT\\Q5KAM.MES",
-                   ";Disconnect by sending 'b'",
-                   "SEND b",
-               } << 26;
+            << Answers{"F7", "Mail to Q5KAM", "Q5KAM", "A", "144.850Mhz/10dbw", "KAM"}
+            << QStringLiteral("kam-log-and-port.txt");
+        QTest::newRow("KAM plain") << Answers{"F7S", "Send q5kam", "Q5KAM", "", "", "KAM"}
+                                   << QStringLiteral("kam-plain.txt");
         QTest::newRow("SALLY log and port")
-            << Answers{"F8", "Mail to Q6SAL", "Q6SAL", "9", "144.850Mhz/10dbw", "SALLY"} << Script{
-                   "HOTKEY F8",
-                   "TITLE Mail to Q6SAL",
-                   ";This line only allowes the script to proceed if the file you want to send exists.",
-                   "IF_EXIST $TARN_PATH\\TEXT\\Q6SAL.MES",
-                   ";This line puts an entry in the AUTOLOG.TXT",
-                   "LOG_FREQ 144.850Mhz/10dbw",
-                   ";This line disconnects the script if it is cancelled for any reason",
-                   "DIS_IF_CANCEL",
-                   ";Connect to Q6SAL. If you get a really fast connect then leave the WAICON out",
-                   "SEND c 9 Q6SAL",
-                   "WAITCON",
-                   ";Wait for his prompt, but abandon the script if we get the",
-                   ";prompt from a terminal window. (this assumes that TARNVEK is in the",
-                   ";prompt from the main TARNVEK screen and 'no PMS' is in the prompt from",
-                   ";the terminal window).",
-                   "WAITLINE PMS >",
-                   "SEND SP Q6SAL",
-                   "WAITLINE or * to cancel it.",
-                   "SENDFILE $TARN_PATH\\TEXT\\Q6SAL.MES",
-                   "SEND /ex",
-                   ";Abandon if a disconnection occurres while sending the file",
-                   "EXIT_IF_DIS",
-                   ";Wait for the OK prompt",
-                   "WAITLINE PMS >",
-                   ";The file is definitely sent so kill it",
-                   "KILL $TARN_PATH\\TEXT\\Q6SAL.MES",
-                   ";Disconnect by sending 'b'",
-                   "SEND b",
-               } << 28;
-        QTest::newRow("SALLY plain")
-            << Answers{"F8S", "Send q6sal", "Q6SAL", "", "", "SALLY"} << Script{
-                   "HOTKEY F8S",
-                   "TITLE Send q6sal",
-                   ";This line only allowes the script to proceed if the file you want to send exists.",
-                   "IF_EXIST $TARN_PATH\\TEXT\\Q6SAL.MES",
-                   ";This line disconnects the script if it is cancelled for any reason",
-                   "DIS_IF_CANCEL",
-                   ";Connect to Q6SAL. If you get a really fast connect then leave the WAICON out",
-                   "SEND c  Q6SAL",
-                   "WAITCON",
-                   ";Wait for his prompt, but abandon the script if we get the",
-                   ";prompt from a terminal window. (this assumes that TARNVEK is in the",
-                   ";prompt from the main TARNVEK screen and 'no PMS' is in the prompt from",
-                   ";the terminal window).",
-                   "WAITLINE PMS >",
-                   "SEND SP Q6SAL",
-                   "WAITLINE or * to cancel it.",
-                   "SENDFILE $TARN_PATH\\TEXT\\Q6SAL.MES",
-                   "SEND /ex",
-                   ";Abandon if a disconnection occurres while sending the file",
-                   "EXIT_IF_DIS",
-                   ";Wait for the OK prompt",
-                   "WAITLINE PMS >",
-                   ";The file is definitely sent so kill it",
-                   "KILL $TARN_PATH\\TEXT\\Q6SAL.MES",
-                   ";Disconnect by sending 'b'",
-                   "SEND b",
-               } << 26;
+            << Answers{"F8", "Mail to Q6SAL", "Q6SAL", "9", "144.850Mhz/10dbw", "SALLY"}
+            << QStringLiteral("sally-log-and-port.txt");
+        QTest::newRow("SALLY plain") << Answers{"F8S", "Send q6sal", "Q6SAL", "", "", "SALLY"}
+                                     << QStringLiteral("sally-plain.txt");
         QTest::newRow("TNC2 log, no port")
-            << Answers{"F9", "Log only", "Q7LOG", "", "70cm/25w", "TNC2"} << Script{
-                   "HOTKEY F9",
-                   "TITLE Log only",
-                   ";This line only allowes the script to proceed if the file you want to send exists.",
-                   "IF_EXIST $TARN_PATH\\TEXT\\Q7LOG.MES",
-                   ";This line puts an entry in the AUTOLOG.TXT",
-                   "LOG_FREQ 70cm/25w",
-                   ";This line disconnects the script if it is cancelled for any reason",
-                   "DIS_IF_CANCEL",
-                   ";Connect to Q7LOG. If you get a really fast connect then leave the WAICON out",
-                   "SEND c  Q7LOG",
-                   "WAITCON",
-                   ";Wait for his TARNVEK prompt, but abandon the script if we get the",
-                   ";prompt from a terminal window. (this assumes that TARNVEK is in the",
-                   ";prompt from the main TARNVEK screen and 'no PMS' is in the prompt from",
-                   ";the terminal window).",
-                   "WAITLINE CMD(B/H/J/K",
-                   "SEND S Q7LOG",
-                   "SENDFILE $TARN_PATH\\TEXT\\Q7LOG.MES",
-                   "SEND /ex",
-                   ";Abandon if a disconnection occurres while sending the file",
-                   "EXIT_IF_DIS",
-                   ";Wait for the OK prompt",
-                   "WAITLINE CMD(B/H/J/K",
-                   ";The file is definitely sent so kill it",
-                   "KILL $TARN_PATH\\TEXT\\Q7LOG.MES",
-                   ";Disconnect by sending 'b'",
-                   "SEND b",
-               } << 27;
-        QTest::newRow("SALLY port, no log")
-            << Answers{"F2", "Port only", "Q8PRT", "3", "", "SALLY"} << Script{
-                   "HOTKEY F2",
-                   "TITLE Port only",
-                   ";This line only allowes the script to proceed if the file you want to send exists.",
-                   "IF_EXIST $TARN_PATH\\TEXT\\Q8PRT.MES",
-                   ";This line disconnects the script if it is cancelled for any reason",
-                   "DIS_IF_CANCEL",
-                   ";Connect to Q8PRT. If you get a really fast connect then leave the WAICON out",
-                   "SEND c 3 Q8PRT",
-                   "WAITCON",
-                   ";Wait for his prompt, but abandon the script if we get the",
-                   ";prompt from a terminal window. (this assumes that TARNVEK is in the",
-                   ";prompt from the main TARNVEK screen and 'no PMS' is in the prompt from",
-                   ";the terminal window).",
-                   "WAITLINE PMS >",
-                   "SEND SP Q8PRT",
-                   "WAITLINE or * to cancel it.",
-                   "SENDFILE $TARN_PATH\\TEXT\\Q8PRT.MES",
-                   "SEND /ex",
-                   ";Abandon if a disconnection occurres while sending the file",
-                   "EXIT_IF_DIS",
-                   ";Wait for the OK prompt",
-                   "WAITLINE PMS >",
-                   ";The file is definitely sent so kill it",
-                   "KILL $TARN_PATH\\TEXT\\Q8PRT.MES",
-                   ";Disconnect by sending 'b'",
-                   "SEND b",
-               } << 26;
+            << Answers{"F9", "Log only", "Q7LOG", "", "70cm/25w", "TNC2"}
+            << QStringLiteral("tnc2-log-no-port.txt");
+        QTest::newRow("SALLY port, no log") << Answers{"F2", "Port only", "Q8PRT", "3", "", "SALLY"}
+                                            << QStringLiteral("sally-port-no-log.txt");
     }
     void stationTypes() {
         QFETCH(Answers, answers);
-        QFETCH(Script, script);
-        QFETCH(int, lineCount);
+        QFETCH(QString, golden);
+        QFile file(QStringLiteral(BT_FIXTURES "/scripts/") + golden);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
         const std::string text = BuildScriptText(answers);
-        QCOMPARE(text, WithCrLf(script));
-        QCOMPARE(static_cast<int>(script.size()), lineCount);
-        QVERIFY(text.ends_with("\r\n"));
-        QVERIFY(!text.ends_with("\r\n\r\n"));
+        QCOMPARE(text, file.readAll().toStdString());
     }
 
     // Missing answers leave the keyword with its trailing space and nothing after it.

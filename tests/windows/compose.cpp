@@ -10,11 +10,22 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <unistd.h>
+
 #include "platform/msgbox.h"
+#include "platform/text_file.h"
 #include "tests/support/main_window.h"
 #include "tests/support/msgbox_script.h"
 
 namespace {
+QString OsText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 const QString Waiting = QStringLiteral(
     "There Is Already A Message For %1 Waiting To Go.\n\nUse The EDIT A MESSAGE Button If You "
     "Wish To Edit This Message.");
@@ -404,6 +415,11 @@ private slots:
         MainWindowFixture f;
         f.folder.write("text/q0abc.mes", "old\r\n");
         QDir(f.folder.path()).rmdir("TEXT");
+        // The old file is replaced, not written over: a hard link keeps it.
+        QVERIFY(QFile::exists(f.folder.file("text/q0abc.mes")));
+        QCOMPARE(::link(QFile::encodeName(f.folder.file("text/q0abc.mes")).constData(),
+                        QFile::encodeName(f.folder.file("kept")).constData()),
+                 0);
         FrmMain& w = f.start();
         // As a reopened message fills it.
         Combo1Of(w)->setEditText(QStringLiteral("Q0ABC"));
@@ -412,7 +428,9 @@ private slots:
         QTest::mouseClick(w.findChild<QWidget*>("Command3D1"), Qt::LeftButton);
         QCOMPARE(boxes.asked().size(), 1);
         QCOMPARE(f.folder.read("text/q0abc.mes"), QByteArray("New\r\n\r\nBody\r\n"));
-        QCOMPARE(QDir(f.folder.file("text")).entryList(QDir::Files), QStringList{"q0abc.mes"});
+        QCOMPARE(f.folder.read("kept"), QByteArray("old\r\n"));
+        QCOMPARE(QDir(f.folder.file("text")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"q0abc.mes"});
     }
 
     void saveStopsEarly_data() {
@@ -538,49 +556,74 @@ private slots:
         QVERIFY(QDir(f.folder.file("TEXT")).isEmpty());
     }
 
+    // Whatever stops the write, the old message stays byte for byte with
+    // nothing beside it, the report gives the reason, and the composition
+    // stays for another try.
     void failedSaveKeepsTheComposition_data() {
         QTest::addColumn<QString>("cause");
-        QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("why"); // with {text}, {outside} and {folder} filled in
         QTest::newRow("no TEXT folder") << "missing"
-                                        << "Does Not Exist.";
-        QTest::newRow("read-only TEXT folder") << "readonly"
-                                               << "";
-        QTest::newRow("a folder in the way") << "folder"
-                                             << "";
+                                        << "The Folder {text} Does Not Exist.";
+        QTest::newRow("TEXT folder not writable") << "readonly" << OsText(EACCES);
+        QTest::newRow("disk full midway") << "full" << OsText(ENOSPC);
+        QTest::newRow("a folder in the way") << "folder" << OsText(EISDIR);
+        QTest::newRow("a link out of the folder")
+            << "link"
+            << "The Name Leads Through A Link To {outside}/theirs, Outside {folder}, Where "
+               "Nothing Is Written.";
     }
     void failedSaveKeepsTheComposition() {
         QFETCH(QString, cause);
         QFETCH(QString, why);
         MsgBoxScript boxes;
         MainWindowFixture f;
+        QTemporaryDir outside;
         const QString text = f.folder.file("TEXT");
-        if (cause == "missing")
+        const QByteArray old("Old\r\n\r\nWaiting\r\n");
+        std::optional<ScopedWriteFault::Step> failing;
+        if (cause == "missing") {
             QDir(text).removeRecursively();
-        else if (cause == "readonly")
-            QFile::setPermissions(text, QFile::ReadOwner | QFile::ExeOwner);
-        else
+        } else if (cause == "folder") {
             QDir(text).mkdir("Q0ABC.MES");
-        if (cause == "readonly" && QFileInfo(text + "/.").isWritable())
-            QSKIP("running with rights that ignore a read-only folder");
+        } else if (cause == "link") {
+            QFile theirs(outside.filePath("theirs"));
+            QVERIFY(theirs.open(QIODevice::WriteOnly));
+            theirs.write(old);
+            theirs.close();
+            QVERIFY(QFile::link(outside.filePath("theirs"), text + "/Q0ABC.MES"));
+        } else {
+            f.folder.write("TEXT/Q0ABC.MES", old);
+            failing =
+                cause == "full" ? ScopedWriteFault::Step::Write : ScopedWriteFault::Step::Create;
+        }
+        const QStringList before = QDir(text).entryList(QDir::AllEntries | QDir::Hidden |
+                                                        QDir::System | QDir::NoDotAndDotDot);
         FrmMain& w = f.start();
-        QTest::keyClicks(Combo1Of(w), "q0abc");
-        QTest::keyClick(Combo1Of(w), Qt::Key_Tab);
+        std::optional<ScopedWriteFault> fault;
+        if (failing)
+            fault.emplace(*failing, cause == "full" ? ENOSPC : EACCES);
+        // As a reopened message fills it.
+        Combo1Of(w)->setEditText(QStringLiteral("Q0ABC"));
+        Label5Of(w)->setText(QStringLiteral("Q0ABC.MES"));
         Compose(w, QStringLiteral("S"), QStringLiteral("Text"));
         QTest::mouseClick(w.findChild<QWidget*>("Command3D1"), Qt::LeftButton);
         QCOMPARE(boxes.asked().size(), 2);
         const auto& report = boxes.asked()[1];
         QCOMPARE(report.type, 16);
         QCOMPARE(report.title, QStringLiteral("SAVE MESSAGE"));
-        QVERIFY2(report.text.startsWith(QStringLiteral("The Message Q0ABC.MES Was Not Saved.\n\n")),
-                 qPrintable(report.text));
-        QVERIFY2(report.text.size() > 40 && report.text.endsWith(why), qPrintable(report.text));
+        QCOMPARE(report.text, QStringLiteral("The Message Q0ABC.MES Was Not Saved.\n\n") +
+                                  why.replace("{text}", QDir::toNativeSeparators(text))
+                                      .replace("{outside}", outside.path())
+                                      .replace("{folder}", f.folder.path()));
         QCOMPARE(Combo1Of(w)->currentText(), QStringLiteral("Q0ABC"));
         QCOMPARE(Label5Of(w)->text(), QStringLiteral("Q0ABC.MES"));
         QCOMPARE(Text1Of(w)->text(), QStringLiteral("S"));
         QCOMPARE(Text2Of(w)->toPlainText(), QStringLiteral("Text"));
-        if (cause != "missing")
-            QCOMPARE(QDir(text).entryList(QDir::Files | QDir::Hidden), QStringList{});
-        QFile::setPermissions(text, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(QDir(text).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                      QDir::NoDotAndDotDot),
+                 before);
+        if (cause != "missing" && cause != "folder")
+            QCOMPARE(f.folder.read("TEXT/Q0ABC.MES"), old);
     }
 };
 

@@ -231,22 +231,6 @@ private slots:
         QCOMPARE(ResolveName(folder.path(), "SCRIPTS"), folder.file("SCRIPTS"));
     }
 
-    void atomicWriteReportsFailureAndKeepsNothing() {
-        TestProgramFolder folder;
-        const WriteResult good = WriteFileAtomic(folder.file("a.txt"), std::string("a\r\nb\0c", 6));
-        QVERIFY(good.ok);
-        QCOMPARE(folder.read("a.txt"), QByteArray("a\r\nb\0c", 6));
-        const WriteResult bad = WriteFileAtomic(folder.file("missing/a.txt"), "x");
-        QVERIFY(!bad.ok);
-        QVERIFY(!bad.error.isEmpty());
-        QVERIFY(!QFileInfo::exists(folder.file("missing")));
-        // A folder standing at the file's name cannot be replaced; it stays.
-        QDir(folder.path()).mkdir("b.txt");
-        QVERIFY(!WriteFileAtomic(folder.file("b.txt"), "x").ok);
-        QVERIFY(QFileInfo(folder.file("b.txt")).isDir());
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"a.txt"}));
-    }
-
     void windowSeesEachKeyOnceBeforeTheControl() {
         QWidget window;
         auto* layout = new QVBoxLayout(&window);

@@ -1,7 +1,27 @@
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QProcess>
+
 #include "store/stores.h"
 #include "tests/support/program_folder.h"
+
+namespace {
+// Every entry of the folder, hidden ones too, in byte order.
+QStringList Entries(const QString& folder) {
+    QStringList names = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    names.sort();
+    return names;
+}
+
+const QByteArray kOldList = "Q0OLD\r\nQ0KEPT\r\n";
+} // namespace
 
 class StoresTest : public QObject {
     Q_OBJECT
@@ -121,6 +141,127 @@ private slots:
         folder.write("Personal.TXT", "$MYCALL = Q0XYZ\r\n");
         ReadPersonalDetails(state);
         QCOMPARE(state.PersonalDetails.MyCall, std::string("Q0XYZ"));
+    }
+
+    // The settings and the list: a write that fails midway says so and leaves
+    // the old file byte for byte with nothing beside it; a good one leaves a
+    // hard link to the old file holding the old bytes.
+    void storeWritesReplaceWholeOrNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("settings") << "bramtove.ini";
+        QTest::newRow("call list") << "bramtove.dat";
+    }
+    void storeWritesReplaceWholeOrNothing() {
+        QFETCH(QString, name);
+        TestProgramFolder folder;
+        const QByteArray old = name == "bramtove.ini" ? Settings("12") : kOldList;
+        folder.write(name, old);
+        ProgramState state = StateIn(folder);
+        LoadCallList(state);
+        state.CallList[3] = "Q0NEW";
+        state.CallCount = 3;
+        state.FontSizeSetting = "17";
+        auto save = [&] {
+            return name == "bramtove.ini" ? WriteSettings(state) : SaveCallList(state);
+        };
+        {
+            ScopedWriteFault fault(ScopedWriteFault::Step::Write, ENOSPC);
+            const WriteResult failed = save();
+            QVERIFY(!failed.ok);
+            QCOMPARE(failed.error, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        }
+        QCOMPARE(folder.read(name), old);
+        QCOMPARE(Entries(folder.path()), (QStringList{"SCRIPTS", "TEXT", name}));
+
+        QCOMPARE(::link(QFile::encodeName(folder.file(name)).constData(),
+                        QFile::encodeName(folder.file("old")).constData()),
+                 0);
+        QVERIFY(save().ok);
+        QCOMPARE(folder.read("old"), old);
+        QCOMPARE(folder.read(name),
+                 name == "bramtove.ini" ? Settings("17") : kOldList + "Q0NEW\r\n");
+    }
+
+    // A real disk-full path: the helper runs the store's write with a low
+    // file-size limit, so write() fails with EFBIG part way through.
+    void storeWritesUnderFileSizeLimit_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("limit");
+        QTest::newRow("settings") << "settings"
+                                  << "bramtove.ini"
+                                  << "100";
+        QTest::newRow("call list") << "calllist"
+                                   << "bramtove.dat"
+                                   << "4096";
+    }
+    void storeWritesUnderFileSizeLimit() {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, limit);
+        TestProgramFolder folder;
+        const QByteArray old =
+            kind == "settings" ? QByteArray("FONTSIZE=12\r\n***EOF\r\n") : kOldList;
+        folder.write(name, old);
+        QProcess helper;
+        helper.start(QStringLiteral(BT_WRITE_LIMITED), {limit, folder.path(), kind, "2000"});
+        QVERIFY(helper.waitForFinished(20000));
+        QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(helper.exitCode(), 1);
+        QCOMPARE(QString::fromLocal8Bit(helper.readAllStandardOutput()),
+                 QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QCOMPARE(folder.read(name), old);
+        QCOMPARE(Entries(folder.path()), (QStringList{"SCRIPTS", "TEXT", name}));
+    }
+
+    // The settings file linked out of the folder is never written: the size
+    // read from it still applies, and the write says why.
+    void settingsLinkedOutsideIsNotWritten() {
+        TestProgramFolder folder;
+        QTemporaryDir outside;
+        QFile target(outside.filePath("elsewhere.ini"));
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        target.write("FONTSIZE=17\r\n***EOF\r\n");
+        target.close();
+        QVERIFY(QFile::link(outside.filePath("elsewhere.ini"), folder.file("bramtove.ini")));
+        ProgramState state = StateIn(folder);
+        ReadSettings(state);
+        QCOMPARE(state.FontSizeSetting, std::string("17"));
+        const WriteResult result = WriteSettings(state);
+        QVERIFY(!result.ok);
+        QVERIFY2(result.error.contains("Outside " + folder.path()), qPrintable(result.error));
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        QCOMPARE(target.readAll(), QByteArray("FONTSIZE=17\r\n***EOF\r\n"));
+    }
+
+    // A FIFO, a device or a folder in a file's place reads as a missing file,
+    // at once; only the settings file is then written anew.
+    void specialFilesReadAsMissing_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("link to /dev/zero") << "zero";
+        QTest::newRow("folder") << "folder";
+    }
+    void specialFilesReadAsMissing() {
+        QFETCH(QString, kind);
+        TestProgramFolder folder;
+        for (const char* name : {"bramtove.dat", "personal.txt"}) {
+            const QString path = folder.file(name);
+            if (kind == "fifo")
+                QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            else if (kind == "zero")
+                QVERIFY(QFile::link("/dev/zero", path));
+            else
+                QVERIFY(QDir(folder.path()).mkdir(name));
+        }
+        ProgramState state = StateIn(folder);
+        state.CallCount = 1;
+        state.CallList[1] = "OLD";
+        state.PersonalDetails.MyCall = "OLD";
+        LoadCallList(state);
+        ReadPersonalDetails(state);
+        QCOMPARE(state.CallCount, 0);
+        QVERIFY(state.PersonalDetails == PersonalDetailsRecord{});
     }
 };
 

@@ -46,12 +46,6 @@ void Prepare(MainWindowFixture& f, Font font, const QByteArray* stored) {
         f.folder.write("bramtove.ini", *stored);
 }
 
-// The settings store reads and writes bramtove.ini; until it does, the checks
-// that go through that file cannot be made.
-bool StoreIsReal(const MainWindowFixture& f) {
-    return f.folder.read("bramtove.ini").contains("***EOF");
-}
-
 QString Colours(FrmMain& w) {
     QString marks;
     for (int i = 0; i < 6; ++i)
@@ -140,8 +134,7 @@ private slots:
                                     : Settings(stored);
         Prepare(f, Font(font), &file);
         FrmMain& w = f.start();
-        if (f.state.FontSizeSetting != stored.toStdString())
-            QSKIP("the settings store does not read bramtove.ini yet");
+        QCOMPARE(f.state.FontSizeSetting, stored.toStdString());
 
         // Whatever happened, the file is rewritten with the size read.
         QCOMPARE(f.folder.read("bramtove.ini"), Settings(stored));
@@ -176,8 +169,8 @@ private slots:
         Prepare(f, Font::Neither, &ten);
         FrmMain& w = f.start();
         QVERIFY(!FaceKnown("TarnVek"));
-        if (f.state.FontSizeSetting == "10")
-            QCOMPARE(Text2Of(w)->font(), FontRegistry().DesignFont("Terminal", 9, true));
+        QCOMPARE(f.state.FontSizeSetting, std::string("10"));
+        QCOMPARE(Text2Of(w)->font(), FontRegistry().DesignFont("Terminal", 9, true));
     }
 
     void eachButtonMarksItselfAndIsStored() {
@@ -190,8 +183,7 @@ private slots:
             QCOMPARE(Colours(w), Marked(i));
             QCOMPARE(f.state.FontSizeSetting, std::string(info.stored));
             VerifyTerminalFont(w, info.points);
-            if (StoreIsReal(f))
-                QCOMPARE(f.folder.read("bramtove.ini"), Settings(QByteArray(info.stored.data())));
+            QCOMPARE(f.folder.read("bramtove.ini"), Settings(QByteArray(info.stored.data())));
         }
         QCOMPARE(VisibleButtons(w), 6);
     }
@@ -212,8 +204,6 @@ private slots:
         MainWindowFixture f;
         Prepare(f, Font::FileOnly, nullptr);
         FrmMain& w = f.start();
-        if (!StoreIsReal(f))
-            QSKIP("the settings store does not write bramtove.ini yet");
         QTest::mouseClick(SizeButtonOf(w, 4), Qt::LeftButton);
         f.window.reset();
         f.state = ProgramState{};
@@ -240,8 +230,7 @@ private slots:
         const QByteArray ten = Settings("10");
         Prepare(f, Font::Neither, &ten);
         FrmMain& w = f.start();
-        if (f.state.FontSizeSetting != "10")
-            QSKIP("the settings store does not read bramtove.ini yet");
+        QCOMPARE(f.state.FontSizeSetting, std::string("10"));
         QCOMPARE(VisibleButtons(w), 6);
         QTest::mouseClick(SizeButtonOf(w, 0), Qt::LeftButton);
         VerifyFallback(w);

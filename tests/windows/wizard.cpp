@@ -12,10 +12,17 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <unistd.h>
+
 #include "composer/frm_main.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/sscommand.h"
+#include "platform/text_file.h"
 #include "platform/window_setup.h"
 #include "rules/script_template.h"
 #include "tests/support/main_window.h"
@@ -26,6 +33,10 @@
 #include "wizard/wiz2.h"
 
 namespace {
+
+QString OsText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 const QString kLeaveText =
     QStringLiteral("Are You Sure You Want To Leave The Script Wizard? All Data Will Be Lost");
@@ -886,29 +897,78 @@ private slots:
         QVERIFY(z.closed());
     }
 
-    // A write that fails is reported with its reason, leaves no file behind and
-    // keeps the review page as it was.
+    // A write that fails is reported with its reason, leaves the old script
+    // byte for byte with nothing beside it, and keeps the review page as it
+    // was. A good save leaves a hard link to the old script holding it.
+    void saveWriteFails_data() {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("why"); // with {outside} and {folder} filled in
+        QTest::newRow("a folder in the way") << "folder" << OsText(EISDIR);
+        QTest::newRow("disk full midway") << "full" << OsText(ENOSPC);
+        QTest::newRow("device fails on flush") << "sync" << OsText(EIO);
+        QTest::newRow("a link out of the folder")
+            << "link"
+            << "The Name Leads Through A Link To {outside}/theirs, Outside {folder}, Where "
+               "Nothing Is Written.";
+    }
     void saveWriteFails() {
+        QFETCH(QString, cause);
+        QFETCH(QString, why);
         Wizard z;
-        QVERIFY(QDir(z.folder.path()).mkpath(QStringLiteral("SCRIPTS/Q0ABC.TXT")));
+        QTemporaryDir outside;
+        const QString path = z.folder.file("SCRIPTS/Q0ABC.TXT");
+        const QByteArray old("old script\r\n");
+        std::optional<ScopedWriteFault> fault;
+        if (cause == "folder") {
+            QVERIFY(QDir(z.folder.path()).mkpath(QStringLiteral("SCRIPTS/Q0ABC.TXT")));
+        } else if (cause == "link") {
+            QFile theirs(outside.filePath("theirs"));
+            QVERIFY(theirs.open(QIODevice::WriteOnly));
+            theirs.write(old);
+            theirs.close();
+            QVERIFY(QFile::link(outside.filePath("theirs"), path));
+        } else {
+            z.folder.write("SCRIPTS/Q0ABC.TXT", old);
+            fault.emplace(cause == "full" ? ScopedWriteFault::Step::Write
+                                          : ScopedWriteFault::Step::Sync,
+                          cause == "full" ? ENOSPC : EIO);
+        }
         z.answer("T", "Q0ABC", "", "");
         z.toReview("Option2");
         const QString review = z.review()->toPlainText();
         z.click2("Command3D1");
         QCOMPARE(z.boxes.asked().size(), 2);
         const MsgBoxScript::Asked failed = z.boxes.asked().at(1);
-        QCOMPARE(failed.text, QStringLiteral("The Script File Was Not Saved. ") +
-                                  QDir::toNativeSeparators(z.folder.file("SCRIPTS/Q0ABC.TXT")) +
-                                  QStringLiteral(": Filename refers to a directory"));
+        QCOMPARE(failed.text,
+                 QStringLiteral("The Script File Was Not Saved. ") +
+                     QDir::toNativeSeparators(path) + QStringLiteral(": ") +
+                     why.replace("{outside}", outside.path()).replace("{folder}", z.folder.path()));
         QCOMPARE(failed.type, 16);
         QCOMPARE(failed.title, QStringLiteral("CHECK SCRIPT FILE"));
         QVERIFY(!z.closed());
         QCOMPARE(z.page2(), 3);
         QCOMPARE(z.review()->toPlainText(), review);
-        QVERIFY(QFileInfo(z.folder.file("SCRIPTS/Q0ABC.TXT")).isDir());
-        QCOMPARE(QDir(z.folder.file("SCRIPTS"))
-                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList{QStringLiteral("Q0ABC.TXT")});
+        QCOMPARE(
+            QDir(z.folder.file("SCRIPTS"))
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QStringList{QStringLiteral("Q0ABC.TXT")});
+        if (cause == "folder")
+            return;
+        QFile check(cause == "link" ? outside.filePath("theirs") : path);
+        QVERIFY(check.open(QIODevice::ReadOnly));
+        QCOMPARE(check.readAll(), old);
+        if (cause == "link")
+            return;
+
+        fault.reset();
+        QCOMPARE(::link(QFile::encodeName(path).constData(),
+                        QFile::encodeName(z.folder.file("kept")).constData()),
+                 0);
+        z.click2("Command3D1");
+        QVERIFY(z.closed());
+        QCOMPARE(z.folder.read("SCRIPTS/Q0ABC.TXT"),
+                 (review + "\n").toLatin1().replace("\n", "\r\n"));
+        QCOMPARE(z.folder.read("kept"), old);
     }
 
     // "Script Wi&zard" while the wizard is loaded shows it unchanged.
