@@ -304,3 +304,10 @@ QString ResolvePath(const QString& folder, const QString& relative) {
         path = ResolveName(path, part);
     return path;
 }
+
+std::optional<qint64> SizeBeyondLimit(const QString& path, std::size_t limit) {
+    const QFileInfo file(path);
+    if (!file.isFile() || static_cast<std::size_t>(file.size()) <= limit)
+        return std::nullopt;
+    return file.size();
+}

@@ -20,6 +20,10 @@ inline constexpr std::size_t TextFileLimit = 16 << 20; // a message, a signature
 // device or a folder reads as missing, and opening one never waits.
 [[nodiscard]] std::optional<std::string> ReadFileBytes(const QString& path, std::size_t limit);
 
+// The size of a regular file that ReadFileBytes left unread for its bound, or
+// nothing when the file is missing, not regular, or within the bound.
+[[nodiscard]] std::optional<qint64> SizeBeyondLimit(const QString& path, std::size_t limit);
+
 struct [[nodiscard]] WriteResult {
     bool ok = false;
     QString error; // why it failed, for the operator; empty on success

@@ -19,6 +19,9 @@ struct ProgramState {
     int CallCount = 0;
     // Lines of the list file beyond the 2000th, kept so that a save never drops them.
     std::string CallListOverflow;
+    // Set when bramtove.dat is there but too large to be read: the list is then
+    // empty for the run and the file is never replaced, so nothing of it is lost.
+    QString CallListNotRead;
 
     PersonalDetailsRecord PersonalDetails;
     std::string FontSizeSetting;

@@ -1,5 +1,7 @@
 #include "store/stores.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -45,7 +47,16 @@ WriteResult WriteSettings(const ProgramState& state) {
 }
 
 void LoadCallList(ProgramState& state) {
-    const auto bytes = ReadFileBytes(FileInProgramFolder(state, "bramtove.dat"), CallListFileLimit);
+    const QString path = FileInProgramFolder(state, "bramtove.dat");
+    const auto bytes = ReadFileBytes(path, CallListFileLimit);
+    const std::optional<qint64> tooLarge =
+        bytes ? std::nullopt : SizeBeyondLimit(path, CallListFileLimit);
+    state.CallListNotRead =
+        tooLarge ? QStringLiteral("The File %1 Is Too Large To Be A Call List (%2 Bytes); It Was "
+                                  "Left As It Is.")
+                       .arg(QDir::toNativeSeparators(path))
+                       .arg(*tooLarge)
+                 : QString();
     CallListContents contents =
         bytes ? CallListFromFile(*bytes, CallListSlots) : CallListContents{};
     for (auto& slot : state.CallList)
@@ -57,6 +68,8 @@ void LoadCallList(ProgramState& state) {
 }
 
 WriteResult SaveCallList(const ProgramState& state) {
+    if (!state.CallListNotRead.isEmpty())
+        return {false, state.CallListNotRead};
     const int count = std::clamp(state.CallCount, 0, CallListSlots);
     const std::vector<std::string> entries(state.CallList.begin() + 1,
                                            state.CallList.begin() + 1 + count);

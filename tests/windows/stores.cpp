@@ -131,6 +131,26 @@ private slots:
         QVERIFY(QFileInfo(folder.file("bramtove.dat")).isDir());
     }
 
+    // A list file too large to read is never replaced by the list in memory.
+    void callListTooLargeIsKept() {
+        TestProgramFolder folder;
+        {
+            QFile big(folder.file("bramtove.dat"));
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize(static_cast<qint64>(CallListFileLimit) + 1));
+        }
+        ProgramState state = StateIn(folder);
+        LoadCallList(state);
+        QCOMPARE(state.CallCount, 0);
+        state.CallList[1] = "Q0A";
+        state.CallCount = 1;
+        const WriteResult saved = SaveCallList(state);
+        QVERIFY(!saved.ok);
+        QVERIFY2(saved.error.contains(QStringLiteral("Too Large")), qPrintable(saved.error));
+        QCOMPARE(QFileInfo(folder.file("bramtove.dat")).size(),
+                 static_cast<qint64>(CallListFileLimit) + 1);
+    }
+
     void personalDetailsReadNeverWritten() {
         TestProgramFolder folder;
         ProgramState state = StateIn(folder);
