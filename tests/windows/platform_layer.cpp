@@ -10,12 +10,13 @@
 #include "platform/design.h"
 #include "platform/eight_bit.h"
 #include "platform/file_list_box.h"
-#include "platform/fonts.h"
 #include "platform/file_names.h"
+#include "platform/fonts.h"
 #include "platform/key_preview.h"
 #include "platform/keystroke.h"
 #include "platform/msgbox.h"
 #include "platform/sorted_combo.h"
+#include "platform/sscommand.h"
 #include "platform/text_file.h"
 #include "rules/message_file.h"
 #include "tests/support/program_folder.h"
@@ -277,6 +278,36 @@ private slots:
         QCOMPARE(MsgBox("Sure?", MsgBoxType::Question, "T"), MsgBoxAnswer::No);
         AnswerNextBox(Qt::Key_Return);
         QCOMPARE(MsgBox("Stop.", MsgBoxType::Stop, "T"), MsgBoxAnswer::Ok);
+    }
+
+    // A 3D button with the focus shows a dotted frame inside its face however
+    // the focus came (here by the program, as after a message box), in its
+    // caption colour's window text; without the focus there is none.
+    void focusedButtonShowsADottedFrame() {
+        QWidget window;
+        auto* button = new SSCommand(&window);
+        auto* other = new QPushButton(&window);
+        button->setText(QStringLiteral("&Save Message"));
+        button->setGeometry(10, 10, 104, 25);
+        other->setGeometry(10, 50, 104, 25);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto dotsOnRow = [&](int y) {
+            const QImage face = button->grab().toImage();
+            const QRgb ink = button->palette().color(QPalette::WindowText).rgb();
+            int dots = 0;
+            for (int x = 4; x < face.width() - 4; ++x)
+                dots += face.pixel(x, y) == ink ? 1 : 0;
+            return dots;
+        };
+        other->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(dotsOnRow(3), 0);
+        button->setFocus(Qt::ActiveWindowFocusReason);
+        QVERIFY(button->hasFocus());
+        // Every other pixel of the frame's top and bottom rows.
+        QVERIFY2(dotsOnRow(3) >= (button->width() - 8) / 2 - 1,
+                 qPrintable(QString::number(dotsOnRow(3))));
+        QVERIFY(dotsOnRow(button->height() - 4) >= (button->width() - 8) / 2 - 1);
     }
 };
 
