@@ -1,10 +1,12 @@
 #include "program/first_run.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/msgbox.h"
 #include "platform/terminal_folder.h"
 
 FirstRunWindow::FirstRunWindow(Chooser chooser, QWidget* parent)
@@ -37,6 +39,15 @@ void FirstRunWindow::Choose() {
     const QString chosen = chooser_(this);
     // Closing the chooser without a folder comes back here to choose again.
     if (chosen.isEmpty())
+        return;
+    // A folder without the terminal's files is most likely a slip of the
+    // chooser; taken as it is, the program would write its files there.
+    if (!HoldsTerminalFiles(chosen) &&
+        MsgBox(QStringLiteral("The Folder ") + QDir::toNativeSeparators(chosen) +
+                   QStringLiteral(" Holds No TEXT Or SCRIPTS Folder, No packet.ini And No "
+                                  "bramtove.ini, So It Does Not Look Like The Terminal's "
+                                  "Folder.\n\nUse It All The Same?"),
+               MsgBoxType::Question, QStringLiteral("TERMINAL FOLDER")) != MsgBoxAnswer::Yes)
         return;
     folder_ = chosen;
     accept();

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <tuple>
+
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -8,6 +10,7 @@
 #include "platform/terminal_folder.h"
 #include "program/first_run.h"
 #include "program/program_folder.h"
+#include "tests/support/msgbox_script.h"
 
 namespace {
 // Clicks a button of the first-run window once it is shown.
@@ -181,12 +184,46 @@ private slots:
         QVERIFY(QDir(dir.path()).isEmpty());
 
         // The first choice is closed without a folder; the second chooses one.
+        MsgBoxScript boxes;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("TEXT")));
         answers = {QString(), dir.path()};
         ClickWhenShown("ChooseButton");
         QCOMPARE(ResolveProgramFolder({}, dir.filePath(QStringLiteral("own")), settings, ask),
                  dir.path());
         QCOMPARE(chooserShown, 2);
         QCOMPARE(RememberedFolder(settings), dir.path());
+        QVERIFY(boxes.asked().isEmpty());
+    }
+
+    // A folder without the terminal's files is questioned: No goes back to
+    // choose again, Yes takes it all the same.
+    void firstRunQuestionsAFolderWithoutTerminalFiles() {
+        QTemporaryDir dir;
+        const QString empty = dir.filePath(QStringLiteral("empty"));
+        const QString terminal = dir.filePath(QStringLiteral("terminal"));
+        QVERIFY(QDir().mkpath(empty));
+        QVERIFY(QDir().mkpath(terminal + QStringLiteral("/scripts")));
+        for (const auto& [answer, second, expected] :
+             {std::tuple{MsgBoxAnswer::No, terminal, terminal},
+              std::tuple{MsgBoxAnswer::Yes, terminal, empty}}) {
+            MsgBoxScript boxes;
+            boxes.answer({answer});
+            QStringList answers{empty, second};
+            const FirstRunWindow::Chooser chooser = [&](QWidget*) {
+                // After No the window is up again, to be chosen from once more.
+                if (answers.size() == 2 && answer == MsgBoxAnswer::No)
+                    ClickWhenShown("ChooseButton");
+                return answers.takeFirst();
+            };
+            ClickWhenShown("ChooseButton");
+            QCOMPARE(AskForProgramFolder(chooser), expected);
+            QCOMPARE(boxes.asked().size(), 1);
+            QCOMPARE(boxes.asked().at(0).type, 36);
+            QCOMPARE(boxes.asked().at(0).title, QStringLiteral("TERMINAL FOLDER"));
+            QVERIFY(boxes.asked().at(0).text.startsWith("The Folder " +
+                                                        QDir::toNativeSeparators(empty) +
+                                                        " Holds No TEXT Or SCRIPTS Folder"));
+        }
     }
 
     void firstRunWindowSaysWhatTheFolderIs() {
