@@ -159,10 +159,10 @@ std::string StrikeToPcf(const FntStrike& s, const ByteCharacters& characters,
     // Characters by their high byte and low byte; 0xFFFF where there is none.
     int minHigh = 0xFF, maxHigh = 0, minLow = 0xFF, maxLow = 0;
     for (const auto& [c, g] : glyphs) {
-        minHigh = std::min(minHigh, int(c >> 8));
-        maxHigh = std::max(maxHigh, int(c >> 8));
-        minLow = std::min(minLow, int(c & 0xFF));
-        maxLow = std::max(maxLow, int(c & 0xFF));
+        minHigh = std::min(minHigh, static_cast<int>(c >> 8));
+        maxHigh = std::max(maxHigh, static_cast<int>(c >> 8));
+        minLow = std::min(minLow, static_cast<int>(c & 0xFF));
+        maxLow = std::max(maxLow, static_cast<int>(c & 0xFF));
     }
     if (glyphs.empty())
         minHigh = maxHigh = minLow = maxLow = 0;

@@ -81,7 +81,8 @@ FntStrike EmboldenedStrike(const FntStrike& strike) {
     bold.weight = 700;
     bold.maxWidth = 0;
     for (FntGlyph& g : bold.glyphs) {
-        const FntGlyph& plain = *strike.glyph(strike.firstChar + int(&g - bold.glyphs.data()));
+        const FntGlyph& plain =
+            *strike.glyph(strike.firstChar + static_cast<int>(&g - bold.glyphs.data()));
         if (plain.width == 0)
             continue;
         // A proportional glyph whose last column is blank takes the overstrike

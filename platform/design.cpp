@@ -19,7 +19,7 @@
 
 namespace {
 
-const QColor kGrey(0xC0, 0xC0, 0xC0);
+const QColor Grey(0xC0, 0xC0, 0xC0);
 
 struct DesignFontSpec {
     QString face;
@@ -79,7 +79,7 @@ void ApplyColours(QWidget* widget) {
         pal.setColor(QPalette::WindowText, pal.color(QPalette::Text));
         widget->setAutoFillBackground(true);
     } else if (grey) {
-        pal.setColor(QPalette::Window, kGrey);
+        pal.setColor(QPalette::Window, Grey);
     }
     const QVariant fore = widget->property("foreColor");
     if (auto* command = qobject_cast<SSCommand*>(widget)) {

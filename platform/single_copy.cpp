@@ -21,17 +21,17 @@
 
 namespace {
 
-constexpr char kRestore[] = "RESTORE\n";
-constexpr qsizetype kRestoreSize = sizeof kRestore - 1;
+constexpr char Restore[] = "RESTORE\n";
+constexpr qsizetype RestoreSize = sizeof Restore - 1;
 // How long a start waits for a copy starting at the same moment to listen.
-constexpr std::chrono::milliseconds kListenWait{5000};
-constexpr std::chrono::milliseconds kRetryStep{20};
+constexpr std::chrono::milliseconds ListenWait{5000};
+constexpr std::chrono::milliseconds RetryStep{20};
 // How long each side waits for the other's bytes.
-constexpr int kAnswerWaitMs = 2000;
-constexpr int kRequestWaitMs = 1000;
+constexpr int AnswerWaitMs = 2000;
+constexpr int RequestWaitMs = 1000;
 // Later starts being answered at once; more are turned away.
-constexpr int kMaxPending = 16;
-constexpr qsizetype kMaxAnswer = 4096;
+constexpr int MaxPending = 16;
+constexpr qsizetype MaxAnswer = 4096;
 
 bool MakeAddress(const QString& path, sockaddr_un& address) {
     const QByteArray bytes = QFile::encodeName(path);
@@ -86,7 +86,7 @@ public:
         connect(&notifier_, &QSocketNotifier::activated, this, [this] { Read(); });
         timer_.setSingleShot(true);
         connect(&timer_, &QTimer::timeout, this, [this] { End(); });
-        timer_.start(kRequestWaitMs);
+        timer_.start(RequestWaitMs);
     }
     ~PendingRequest() override {
         notifier_.setEnabled(false);
@@ -97,17 +97,17 @@ public:
 private:
     void Read() {
         // One byte more than the request, to see a client that sends more.
-        char buffer[kRestoreSize + 1];
+        char buffer[RestoreSize + 1];
         const ssize_t n =
-            ::recv(fd_, buffer, static_cast<std::size_t>(kRestoreSize + 1 - got_.size()), 0);
+            ::recv(fd_, buffer, static_cast<std::size_t>(RestoreSize + 1 - got_.size()), 0);
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
             return;
         if (n <= 0)
             return End();
         got_.append(buffer, n);
-        if (!QByteArray(kRestore).startsWith(got_))
+        if (!QByteArray(Restore).startsWith(got_))
             return End();
-        if (got_.size() < kRestoreSize)
+        if (got_.size() < RestoreSize)
             return;
         (void)::send(fd_, answer_.constData(), static_cast<std::size_t>(answer_.size()),
                      MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -194,7 +194,7 @@ SingleCopy::HandOver SingleCopy::HandOverToRunningCopy() {
     sockaddr_un address;
     if (!MakeAddress(path_, address))
         return {};
-    const auto deadline = std::chrono::steady_clock::now() + kListenWait;
+    const auto deadline = std::chrono::steady_clock::now() + ListenWait;
     int fd = -1;
     for (;;) {
         fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -208,15 +208,15 @@ SingleCopy::HandOver SingleCopy::HandOverToRunningCopy() {
         const bool starting = error == ENOENT || error == ECONNREFUSED || error == EAGAIN;
         if (!starting || std::chrono::steady_clock::now() >= deadline)
             return {};
-        std::this_thread::sleep_for(kRetryStep);
+        std::this_thread::sleep_for(RetryStep);
     }
     HandOver result;
-    if (::send(fd, kRestore, kRestoreSize, MSG_NOSIGNAL) == kRestoreSize) {
+    if (::send(fd, Restore, RestoreSize, MSG_NOSIGNAL) == RestoreSize) {
         result.asked = true;
         // The running copy answers with its folder and a line end, then closes.
         QByteArray answer;
         char buffer[512];
-        while (answer.size() <= kMaxAnswer && WaitForInput(fd, kAnswerWaitMs)) {
+        while (answer.size() <= MaxAnswer && WaitForInput(fd, AnswerWaitMs)) {
             const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
             if (n <= 0)
                 break;
@@ -224,7 +224,7 @@ SingleCopy::HandOver SingleCopy::HandOverToRunningCopy() {
             if (answer.endsWith('\n'))
                 break;
         }
-        if (answer.endsWith('\n') && answer.size() <= kMaxAnswer)
+        if (answer.endsWith('\n') && answer.size() <= MaxAnswer)
             result.folder = QFile::decodeName(answer.chopped(1));
     }
     ::close(fd);
@@ -249,7 +249,7 @@ bool SingleCopy::Listen() {
     const mode_t old = ::umask(0177);
     const int rc = ::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
     ::umask(old);
-    if (rc != 0 || ::listen(listenFd_, kMaxPending) != 0) {
+    if (rc != 0 || ::listen(listenFd_, MaxPending) != 0) {
         ::close(listenFd_);
         listenFd_ = -1;
         return false;
@@ -264,7 +264,7 @@ void SingleCopy::AcceptRequests() {
         const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0)
             return;
-        if (pending_ >= kMaxPending) {
+        if (pending_ >= MaxPending) {
             ::close(fd);
             continue;
         }

@@ -178,7 +178,7 @@ std::optional<BdfFont> ReadBdf(std::string_view text) {
         if (bitmapRows > 0) {
             const int rowBytes = (glyph.width + 7) / 8;
             std::string row(static_cast<std::size_t>(rowBytes), '\0');
-            for (int b = 0; b < rowBytes && std::size_t(b * 2 + 1) < key.size(); ++b) {
+            for (int b = 0; b < rowBytes && static_cast<std::size_t>(b * 2 + 1) < key.size(); ++b) {
                 int hi = 0, lo = 0;
                 if (!Hex(key[static_cast<std::size_t>(b * 2)], hi) ||
                     !Hex(key[static_cast<std::size_t>(b * 2 + 1)], lo))

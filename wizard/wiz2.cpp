@@ -24,7 +24,7 @@
 
 namespace {
 
-const QString kCheckScriptFile = QStringLiteral("CHECK SCRIPT FILE");
+const QString CheckScriptFile = QStringLiteral("CHECK SCRIPT FILE");
 
 // Text with CR LF line ends as the labels and the review box show it.
 QString Shown(const std::string& bytes) {
@@ -173,11 +173,11 @@ void Wiz2::SaveScriptFile() {
     if (refusal.empty() && !IsFolder(ResolveName(state_.ProgramFolder, QStringLiteral("SCRIPTS"))))
         refusal = NoScriptsFolderText(ToEightBit(QDir::toNativeSeparators(state_.ProgramFolder)));
     if (!refusal.empty()) {
-        MsgBox(FromEightBit(refusal), MsgBoxType::Stop, kCheckScriptFile);
+        MsgBox(FromEightBit(refusal), MsgBoxType::Stop, CheckScriptFile);
         return;
     }
     if (MsgBox(QStringLiteral("Are You Sure You Are Ready To Save The Script File?"),
-               MsgBoxType::Question, kCheckScriptFile) != MsgBoxAnswer::Yes)
+               MsgBoxType::Question, CheckScriptFile) != MsgBoxAnswer::Yes)
         return;
     const QString path = ResolvePath(state_.ProgramFolder, QStringLiteral("SCRIPTS/") +
                                                                FromEightBit(ScriptFileName(call)));
@@ -186,7 +186,7 @@ void Wiz2::SaveScriptFile() {
     if (!written.ok) {
         MsgBox(FromEightBit(ScriptNotWrittenText(ToEightBit(QDir::toNativeSeparators(path)),
                                                  ToEightBit(written.error))),
-               MsgBoxType::Stop, kCheckScriptFile);
+               MsgBoxType::Stop, CheckScriptFile);
         return;
     }
     Unload();
