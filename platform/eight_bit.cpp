@@ -44,6 +44,25 @@ QString ApplyEightBitRule(const QString& text, EightBitRule rule) {
     return out;
 }
 
+QString EightBitShape(const QString& text) {
+    const QString composed = text.normalized(QString::NormalizationForm_C);
+    QString out;
+    out.reserve(composed.size());
+    for (qsizetype i = 0; i < composed.size(); ++i) {
+        const QChar c = composed.at(i);
+        const bool lineBreak = c == QLatin1Char('\n') || c == QLatin1Char('\r') ||
+                               c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+        if (lineBreak || ToEightBitChar(c) != '?' || c == QLatin1Char('?')) {
+            out.append(c);
+            continue;
+        }
+        if (c.isHighSurrogate() && i + 1 < composed.size() && composed.at(i + 1).isLowSurrogate())
+            ++i;
+        out.append(QLatin1Char('?'));
+    }
+    return out;
+}
+
 QString UpperCaseEightBit(const QString& text) {
     return ApplyEightBitRule(text, UpperCase);
 }

@@ -18,5 +18,11 @@ char ToEightBitChar(QChar c);
 using EightBitRule = std::string (*)(std::string_view);
 QString ApplyEightBitRule(const QString& text, EightBitRule rule);
 
+// The text as the 8-bit files will hold it, shown so before it is saved: a
+// letter and the accents that follow it as one letter where the 8-bit set has
+// it ("e" and a combining acute as "é"), every other character with no 8-bit
+// form (a pair of surrogates too) as one '?'. Line breaks stay as they are.
+QString EightBitShape(const QString& text);
+
 // Upper case letter for letter by the 8-bit rule, so the text keeps its length.
 QString UpperCaseEightBit(const QString& text);

@@ -8,10 +8,6 @@
 
 #include "platform/eight_bit.h"
 
-QString AsEightBitText(const QString& text) {
-    return FromEightBit(ToEightBit(text));
-}
-
 namespace {
 class EightBitKeeper : public QObject {
 public:
@@ -23,36 +19,20 @@ private:
     void Changed(int from, int, int added) {
         if (busy_ || added <= 0)
             return;
+        const int end = std::min(from + added, document_->characterCount() - 1);
+        // An accent typed on its own joins the letter before it.
+        const int start = from > 0 && document_->characterAt(from).isMark() ? from - 1 : from;
         QTextCursor edit(document_);
-        edit.setPosition(from);
-        edit.setPosition(std::min(from + added, document_->characterCount() - 1),
-                         QTextCursor::KeepAnchor);
+        edit.setPosition(start);
+        edit.setPosition(end, QTextCursor::KeepAnchor);
         const QString text = edit.selectedText();
+        const QString shaped = EightBitShape(text);
+        if (shaped == text)
+            return;
         busy_ = true;
-        bool editing = false;
-        // From the end, so that each mend leaves the positions before it as they are.
-        for (auto i = text.size() - 1; i >= 0; --i) {
-            const QChar c = text.at(i);
-            // Line breaks have no 8-bit form here, but are written as CR LF.
-            if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-                continue;
-            // A pair of surrogates is one character, so one '?'.
-            const bool pair = c.isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate();
-            if (!pair && (ToEightBitChar(c) != '?' || c == QLatin1Char('?')))
-                continue;
-            const auto start = static_cast<int>(pair ? i - 1 : i);
-            if (!editing) {
-                edit.joinPreviousEditBlock();
-                editing = true;
-            }
-            edit.setPosition(from + start);
-            edit.setPosition(from + static_cast<int>(i) + 1, QTextCursor::KeepAnchor);
-            edit.insertText(QStringLiteral("?"));
-            if (pair)
-                --i;
-        }
-        if (editing)
-            edit.endEditBlock();
+        edit.joinPreviousEditBlock();
+        edit.insertText(shaped);
+        edit.endEditBlock();
         busy_ = false;
     }
 

@@ -31,21 +31,12 @@ public:
     }
 
 private:
-    // Each character with no 8-bit form becomes one '?', a pair of surrogates too.
     static void ToEightBitShape(QString& text, int& pos) {
-        for (qsizetype i = text.size() - 1; i >= 0; --i) {
-            const QChar c = text.at(i);
-            const bool pair = c.isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate();
-            if (!pair && (ToEightBitChar(c) != '?' || c == QLatin1Char('?')))
-                continue;
-            const qsizetype start = pair ? i - 1 : i;
-            text.replace(start, i - start + 1, QStringLiteral("?"));
-            if (pair) {
-                if (pos > start)
-                    --pos;
-                --i;
-            }
-        }
+        const QString shaped = EightBitShape(text);
+        if (shaped == text)
+            return;
+        pos = static_cast<int>(EightBitShape(text.left(pos)).size());
+        text = shaped;
     }
 
     bool eightBit_;

@@ -188,6 +188,24 @@ private slots:
         QTest::keyClick(Text1Of(w), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Text1Of(w)->text(), QString::fromUtf8("?x\u00e4"));
     }
+
+    // A letter and the accent that follows it are one letter where the 8-bit
+    // set has it, pasted together or typed one after the other.
+    void accentsJoinTheirLetters() {
+        MainWindowFixture f;
+        QApplication::clipboard()->setText(QString::fromUtf8("e\u0301te\u0301 x\u0301"));
+        FrmMain& w = f.start();
+        QPlainTextEdit* text = Text2Of(w);
+        text->setFocus();
+        Item(w, "paste2mnu")->trigger();
+        QCOMPARE(text->toPlainText(), QString::fromUtf8("\u00e9t\u00e9 x?"));
+        QTest::keyClicks(text, " a");
+        QTest::sendKeyEvent(QTest::Click, text, Qt::Key_unknown, QString::fromUtf8("\u0308"), {});
+        QCOMPARE(text->toPlainText(), QString::fromUtf8("\u00e9t\u00e9 x? \u00e4"));
+        Text1Of(w)->setFocus();
+        QTest::keyClick(Text1Of(w), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Text1Of(w)->text(), QString::fromUtf8("\u00e9t\u00e9 x?"));
+    }
 };
 
 QTEST_MAIN(PastingWindowTest)
