@@ -21,21 +21,21 @@ namespace {
 
 const QColor Grey(0xC0, 0xC0, 0xC0);
 
-struct DesignFontSpec {
+struct DesignFontParts {
     QString face;
     double points = 0;
     bool bold = false;
 };
 
-std::optional<DesignFontSpec> ParseDesignFont(const QString& value) {
+std::optional<DesignFontParts> ParseDesignFont(const QString& value) {
     const QStringList parts = value.split(QLatin1Char(','));
     if (parts.size() < 2)
         return std::nullopt;
     const bool bold = parts.size() > 2 && parts.at(2).trimmed() == QLatin1String("bold");
-    return DesignFontSpec{parts.at(0).trimmed(), parts.at(1).toDouble(), bold};
+    return DesignFontParts{parts.at(0).trimmed(), parts.at(1).toDouble(), bold};
 }
 
-std::optional<DesignFontSpec> DesignFontOf(const QWidget* widget) {
+std::optional<DesignFontParts> DesignFontOf(const QWidget* widget) {
     const QVariant value = widget->property("designFont");
     if (!value.isValid())
         return std::nullopt;
@@ -51,14 +51,14 @@ bool ExplicitlyHidden(const QWidget* widget) {
 // draws or measures it.
 class FontOnShow : public QObject {
 public:
-    FontOnShow(QWidget* widget, FontRegistry& fonts, DesignFontSpec spec)
-        : QObject(widget), fonts_(fonts), spec_(std::move(spec)) {
+    FontOnShow(QWidget* widget, FontRegistry& fonts, DesignFontParts parts)
+        : QObject(widget), fonts_(fonts), parts_(std::move(parts)) {
         widget->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
             static_cast<QWidget*>(watched)->setFont(
-                fonts_.DesignFont(spec_.face, spec_.points, spec_.bold));
+                fonts_.DesignFont(parts_.face, parts_.points, parts_.bold));
             deleteLater();
             watched->removeEventFilter(this);
         }
@@ -67,7 +67,7 @@ public:
 
 private:
     FontRegistry& fonts_;
-    DesignFontSpec spec_;
+    DesignFontParts parts_;
 };
 
 void ApplyColours(QWidget* widget) {
@@ -98,8 +98,8 @@ void ApplyColours(QWidget* widget) {
 } // namespace
 
 QFont DesignFontFrom(const QString& designFont, FontRegistry& fonts) {
-    const auto spec = ParseDesignFont(designFont);
-    return spec ? fonts.DesignFont(spec->face, spec->points, spec->bold) : QFont();
+    const auto parts = ParseDesignFont(designFont);
+    return parts ? fonts.DesignFont(parts->face, parts->points, parts->bold) : QFont();
 }
 
 void ApplyDesign(QWidget* root, FontRegistry& fonts) {
@@ -109,18 +109,19 @@ void ApplyDesign(QWidget* root, FontRegistry& fonts) {
     // and a font set before one would be loaded again. Then each font is made
     // once, and each control's font set once.
     for (const QWidget* widget : std::as_const(widgets))
-        if (const auto spec = DesignFontOf(widget); spec && !ExplicitlyHidden(widget))
-            fonts.PrepareDesignFont(spec->face, spec->points, spec->bold);
+        if (const auto parts = DesignFontOf(widget); parts && !ExplicitlyHidden(widget))
+            fonts.PrepareDesignFont(parts->face, parts->points, parts->bold);
     QHash<QString, QFont> made;
     for (QWidget* widget : std::as_const(widgets)) {
-        if (const auto spec = DesignFontOf(widget)) {
+        if (const auto parts = DesignFontOf(widget)) {
             if (ExplicitlyHidden(widget)) {
-                new FontOnShow(widget, fonts, *spec);
+                new FontOnShow(widget, fonts, *parts);
             } else {
                 const QString key = widget->property("designFont").toString();
                 auto it = made.find(key);
                 if (it == made.end())
-                    it = made.insert(key, fonts.DesignFont(spec->face, spec->points, spec->bold));
+                    it =
+                        made.insert(key, fonts.DesignFont(parts->face, parts->points, parts->bold));
                 widget->setFont(*it);
             }
         }
