@@ -16,18 +16,6 @@ std::string CallSignOfMessageName(std::string_view messageName) {
     return std::string(messageName);
 }
 
-bool IsWaitingMessage(std::string_view fileName, std::string_view callSign) {
-    return UpperCaseEquals(fileName, MessageNameOf(callSign));
-}
-
-bool HasWaitingMessage(const std::vector<std::string>& fileNames, std::string_view callSign) {
-    const std::string wanted = MessageNameOf(callSign);
-    for (const std::string& name : fileNames)
-        if (UpperCaseEquals(name, wanted))
-            return true;
-    return false;
-}
-
 bool IsSavableMessageName(std::string_view messageName) {
     return IsPlainFileName(messageName) && IsPlainFileName(CallSignOfMessageName(messageName));
 }

@@ -14,11 +14,6 @@ std::string MessageNameOf(std::string_view callSign);
 // (any case), or the whole name when it has none.
 std::string CallSignOfMessageName(std::string_view messageName);
 
-// True when a file name in TEXT is the waiting message of the call sign:
-// it equals the call sign followed by ".mes", ignoring case.
-bool IsWaitingMessage(std::string_view fileName, std::string_view callSign);
-bool HasWaitingMessage(const std::vector<std::string>& fileNames, std::string_view callSign);
-
 // True when the message name may be written into TEXT: it and its call sign are
 // each one plain file name, so nothing can land outside the folder.
 bool IsSavableMessageName(std::string_view messageName);

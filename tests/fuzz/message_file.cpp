@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/case_fold.h"
 #include "rules/message_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -27,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (name.find_first_of("/\\") != std::string::npos || name == "." || name == ".."))
         std::abort();
     (void)CallSignOfMessageName(name);
-    (void)IsWaitingMessage(name, call);
-    (void)HasWaitingMessage(std::vector<std::string>{name, std::string(call)}, call);
+    if (!UpperCaseEquals(name, name))
+        std::abort();
     const std::string file = MessageFileBytes(subject, text);
     if (file.size() < subject.size() + 6)
         std::abort();

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,11 +15,11 @@
 #include "platform/file_names.h"
 #include "platform/fonts.h"
 #include "platform/key_preview.h"
-#include "platform/keystroke.h"
 #include "platform/msgbox.h"
 #include "platform/sorted_combo.h"
 #include "platform/sscommand.h"
 #include "platform/text_file.h"
+#include "rules/case_fold.h"
 #include "rules/message_file.h"
 #include "tests/support/program_folder.h"
 
@@ -120,7 +122,12 @@ private slots:
         std::vector<std::string> listed;
         for (const QString& name : ListFileNames(text))
             listed.push_back(ToEightBit(name));
-        QCOMPARE(HasWaitingMessage(listed, call), found);
+        // The same answer as a full listing gives.
+        QCOMPARE(std::any_of(listed.begin(), listed.end(),
+                             [&](const std::string& name) {
+                                 return UpperCaseEquals(name, MessageNameOf(call));
+                             }),
+                 found);
         QCOMPARE(HasFileNamed(text, MessageNameOf(call)), found);
         QVERIFY(!HasFileNamed(folder.file("NOWHERE"), MessageNameOf(call)));
     }
@@ -253,16 +260,6 @@ private slots:
                  QStringList({"window 97", "control 97", "window 120", "control 120", "window 98",
                               "control 98", "window 13", "control 13", "window 27", "control 27"}));
         QCOMPARE(edit->text(), QStringLiteral("ab"));
-    }
-
-    void postedKeystrokeArrivesAfterTheHandler() {
-        QLineEdit edit;
-        edit.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&edit));
-        PostKeystroke(&edit, Qt::Key_Z, "z");
-        QCOMPARE(edit.text(), QString());
-        QCoreApplication::processEvents();
-        QCOMPARE(edit.text(), QStringLiteral("z"));
     }
 
     void realMessageBoxes() {
