@@ -20,6 +20,17 @@ private:
         if (busy_ || added <= 0)
             return;
         const int end = std::min(from + added, document_->characterCount() - 1);
+        // Most edits bring only characters the 8-bit set holds as they are,
+        // such as a typed key: those are seen without copying anything.
+        bool asIs = true;
+        for (int at = from; at < end && asIs; ++at) {
+            const QChar c = document_->characterAt(at);
+            asIs = !c.isMark() && !c.isSurrogate() &&
+                   (ToEightBitChar(c) != '?' || c == QLatin1Char('?') ||
+                    c == QChar::ParagraphSeparator || c == QChar::LineSeparator);
+        }
+        if (asIs)
+            return;
         // An accent typed on its own joins the letter before it.
         const int start = from > 0 && document_->characterAt(from).isMark() ? from - 1 : from;
         QTextCursor edit(document_);
