@@ -26,15 +26,22 @@ constexpr int ClientWidth = 569;
 constexpr int ClientHeight = 422;
 } // namespace
 
+// The design fonts of the controls shown at start, as FRMMAIN.ui gives them.
+const std::array<const char*, 3> FrmMain::ShownDesignFonts = {
+    "MS Sans Serif,8.25", "MS Sans Serif,9.75", "MS Sans Serif,12"};
+
 FrmMain::FrmMain(ProgramState& state, QWidget* parent)
     : QMainWindow(parent), state_(state), ui_(std::make_unique<Ui::FrmMain>()) {
+    PrepareStartFonts();
     ui_->setupUi(this);
     // The message text shows its design font only where the terminal font
     // cannot serve, so its font is set once, when the text size is known.
     const QString textDesignFont = ui_->Text2->property("designFont").toString();
     ui_->Text2->setProperty("designFont", QVariant());
     ApplyDesign(this, fonts_);
-    setWindowIcon(ProgramIcon());
+    // The icon is drawn by the desktop, not in the window: eight pictures to
+    // decode and hand over that the first frame need not wait for.
+    AfterFirstFrame(this, [this] { setWindowIcon(ProgramIcon()); });
     ui_->Panel3D1->setFixedSize(ClientWidth, ClientHeight);
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     SetFixedFrame(this, true);
@@ -58,13 +65,24 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent)
 
 FrmMain::~FrmMain() = default;
 
+void FrmMain::PrepareStartFonts() {
+    // Start-up steps 4 (the terminal font) and 5 (the settings) run as the
+    // window is built, so that every strike its first frame shows is
+    // registered before any control exists: each registration empties the
+    // toolkit's font cache, and a font loaded before it would be loaded again.
+    TextSizePart::RegisterTextFont(state_, fonts_);
+    ReadSettings(state_);
+    TextSizePart::PrepareStoredTextSize(state_, fonts_);
+    for (const char* designFont : ShownDesignFonts)
+        PrepareDesignFontFrom(QString::fromLatin1(designFont), fonts_);
+}
+
 void FrmMain::Form_Load() {
     // The hidden list that finds waiting messages looks at the TEXT folder.
     ui_->File1->setPath(ResolveName(state_.ProgramFolder, QStringLiteral("TEXT")));
     // The single-copy rule has already run in main(), before any window.
     CentreOnScreen(this);
-    textSize_->RegisterTextFont();
-    ReadSettings(state_);
+    // Steps 4 and 5 have run as the window was built (PrepareStartFonts).
     LoadCallList(state_);
     ReadPersonalDetails(state_);
     FillCallBox();

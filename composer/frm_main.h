@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include <QMainWindow>
@@ -32,6 +33,7 @@ public:
     ~FrmMain() override;
 
     // The start-up sequence; runs once, before the window is first shown.
+    // Its steps 4 and 5 run in the constructor, before the controls exist.
     void Form_Load();
     // Restores the window and brings it to the front (a second start asked).
     void BringToFront();
@@ -52,10 +54,15 @@ public:
     QString MessageName() const override;
     void FocusMessageText() override;
 
+    // The design fonts ("face,points[,bold]") of the controls the window
+    // shows at start, registered before they exist.
+    static const std::array<const char*, 3> ShownDesignFonts;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void PrepareStartFonts();
     void Form_KeyPress(int keyAscii);
     void ExitProcedure();
     bool AskSaved();
@@ -80,7 +87,10 @@ private:
 
     // Composing and saving a message (frm_main_compose.cpp).
     void SetUpComposing();
+    // Step 8 of the start: the list comes in after the first frame.
     void FillCallBox();
+    // Fills the call box's list now if it is still to come.
+    void FillCallBoxNow();
     void Combo1_Click();
     void Combo1_LostFocus();
     bool Text1_KeyPress(int keyAscii);
@@ -104,6 +114,8 @@ private:
     QPointer<Sigform> sigform_;
     // Set once the operator has agreed to leave, so closing asks no second time.
     bool exitAgreed_ = false;
+    // The call-sign list is still to go into the call box.
+    bool callBoxPending_ = false;
     LineBuffer lineBuffer_;
     // The subject as it stood before the operator's latest edit.
     QString subjectBefore_;

@@ -1,4 +1,6 @@
 // The main window's handlers for composing and saving a message.
+#include <utility>
+
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include "platform/sorted_combo.h"
 #include "platform/text_box.h"
 #include "platform/text_file.h"
+#include "platform/window_setup.h"
 #include "rules/file_name_rules.h"
 #include "rules/key_codes.h"
 #include "rules/message_file.h"
@@ -59,6 +62,7 @@ void FrmMain::SetUpComposing() {
     KeepToOneEightBitLine(ui_->Combo1->lineEdit());
     KeepToOneEightBitLine(ui_->Text1);
     connect(ui_->Combo1, &QComboBox::activated, this, &FrmMain::Combo1_Click);
+    InstallBeforeInput(ui_->Combo1, [this] { FillCallBoxNow(); });
     InstallLostFocus(ui_->Combo1, [this] { Combo1_LostFocus(); });
 
     // Text the program puts into the subject is kept whole, so the limit of 35
@@ -78,6 +82,15 @@ QString FrmMain::MessageText() const {
 }
 
 void FrmMain::FillCallBox() {
+    // The list is not in the first frame, so it is filled right after it, or
+    // sooner when the operator or a window reaches for it first.
+    callBoxPending_ = true;
+    AfterFirstFrame(this, [this] { FillCallBoxNow(); });
+}
+
+void FrmMain::FillCallBoxNow() {
+    if (!std::exchange(callBoxPending_, false))
+        return;
     const int count = std::clamp(state_.CallCount, 0, CallListSlots);
     AddSortedItems(ui_->Combo1, std::vector<std::string>(state_.CallList.begin() + 1,
                                                          state_.CallList.begin() + 1 + count));
@@ -214,12 +227,14 @@ void FrmMain::InsertAtCaret(const QString& text) {
 }
 
 void FrmMain::RefillCallBox() {
+    callBoxPending_ = true;
     ui_->Combo1->clear();
     ui_->Combo1->setEditText(QString());
-    FillCallBox();
+    FillCallBoxNow();
 }
 
 void FrmMain::AddToCallBox(const QString& callSign) {
+    FillCallBoxNow();
     ui_->Combo1->addItem(callSign);
 }
 

@@ -18,6 +18,12 @@ constexpr int FallbackHeightTwips = 4400;
 QString TerminalFaceName() {
     return QString::fromLatin1(TerminalFace.data(), static_cast<qsizetype>(TerminalFace.size()));
 }
+
+// The point size of the terminal face that a size asked for is shown in, or 0
+// when it has none near enough.
+double TerminalPoints(double size) {
+    return NearestFontSize(size, TerminalFace, TwipsPerPixel());
+}
 } // namespace
 
 TextSizePart::TextSizePart(ProgramState& state, FontRegistry& fonts, QPlainTextEdit* text,
@@ -33,10 +39,19 @@ TextSizePart::TextSizePart(ProgramState& state, FontRegistry& fonts, QPlainTextE
         connect(buttons_[i], &QPushButton::clicked, this, handlers[i]);
 }
 
-void TextSizePart::RegisterTextFont() {
+void TextSizePart::RegisterTextFont(const ProgramState& state, FontRegistry& fonts) {
     // Each size is registered when it is first asked for (SetTextFont).
-    if (!fonts_.Knows(TerminalFaceName()))
-        fonts_.AddFile(ResolveName(state_.ProgramFolder, QStringLiteral("tarnvek.fon")));
+    if (!fonts.Knows(TerminalFaceName()))
+        fonts.AddFile(ResolveName(state.ProgramFolder, QStringLiteral("tarnvek.fon")));
+}
+
+void TextSizePart::PrepareStoredTextSize(const ProgramState& state, FontRegistry& fonts) {
+    const auto button = SizeButtonForSetting(state.FontSizeSetting);
+    const QString face = TerminalFaceName();
+    if (!button || !fonts.Knows(face))
+        return;
+    if (const double points = TerminalPoints(SizeButtons[*button].points); points > 0)
+        fonts.PrepareSize(face, PixelsOfPoints(points), false);
 }
 
 void TextSizePart::ApplyStoredTextSize() {
@@ -62,9 +77,7 @@ void TextSizePart::SetTextFont(double size) {
         font.setFamily(face);
         // The face is known, so the box shows it under the name it was set by;
         // asking the toolkit would load a font only to be replaced at once.
-        const std::string shown = font.family().toStdString();
-        const double points = NearestFontSize(size, shown, TwipsPerPixel());
-        if (points > 0) {
+        if (const double points = TerminalPoints(size); points > 0) {
             fonts_.PrepareSize(face, PixelsOfPoints(points), false);
             font.setPointSizeF(points);
             text_->setFont(font);

@@ -24,7 +24,11 @@ public:
 
     // Makes the terminal's font file known to the registry, when it can be
     // read; its sizes are registered as they are applied.
-    void RegisterTextFont();
+    static void RegisterTextFont(const ProgramState& state, FontRegistry& fonts);
+    // Registers the size that ApplyStoredTextSize will apply when
+    // FontSizeSetting is one of the buttons' sizes, so that it can be done
+    // before any control shows a font.
+    static void PrepareStoredTextSize(const ProgramState& state, FontRegistry& fonts);
     // Applies FontSizeSetting as its button's click would, when a button has
     // that size; else the design size, in the terminal face where there is one.
     // The message text's font is set here, once.

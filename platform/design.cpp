@@ -102,6 +102,11 @@ QFont DesignFontFrom(const QString& designFont, FontRegistry& fonts) {
     return parts ? fonts.DesignFont(parts->face, parts->points, parts->bold) : QFont();
 }
 
+void PrepareDesignFontFrom(const QString& designFont, FontRegistry& fonts) {
+    if (const auto parts = ParseDesignFont(designFont))
+        fonts.PrepareDesignFont(parts->face, parts->points, parts->bold);
+}
+
 void ApplyDesign(QWidget* root, FontRegistry& fonts) {
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);

@@ -19,3 +19,5 @@ void ApplyDesign(QWidget* root, FontRegistry& fonts);
 
 // The font of a "designFont" value, through the registry.
 QFont DesignFontFrom(const QString& designFont, FontRegistry& fonts);
+// Registers what DesignFontFrom will need for the same value.
+void PrepareDesignFontFrom(const QString& designFont, FontRegistry& fonts);

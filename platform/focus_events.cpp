@@ -31,7 +31,42 @@ private:
     QEvent::Type type_;
     std::function<void()> handler_;
 };
+
+class InputFilter : public QObject {
+public:
+    InputFilter(QWidget* control, std::function<void()> handler)
+        : QObject(control), handler_(std::move(handler)) {
+        control->installEventFilter(this);
+        for (QWidget* inner : control->findChildren<QWidget*>())
+            inner->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+            handler_();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> handler_;
+};
 } // namespace
+
+void InstallBeforeInput(QWidget* control, std::function<void()> beforeInput) {
+    new InputFilter(control, std::move(beforeInput));
+}
 
 void InstallGotFocus(QWidget* control, std::function<void()> onGotFocus) {
     new FocusFilter(control, QEvent::FocusIn, std::move(onGotFocus));

@@ -12,3 +12,8 @@ void InstallLostFocus(QWidget* control, std::function<void()> onLostFocus);
 // The control's GotFocus: the focus has come to it from another control; the
 // window coming back to the front, or a menu or drop-down closing, do not count.
 void InstallGotFocus(QWidget* control, std::function<void()> onGotFocus);
+
+// Runs `beforeInput` before the control, or any control inside it, handles a
+// key, a click, the wheel or an input method: for work put off until the
+// control is first used.
+void InstallBeforeInput(QWidget* control, std::function<void()> beforeInput);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -123,15 +124,20 @@ void AddSortedItems(QComboBox* box, std::vector<std::string> items) {
         box->addItems(texts);
         return;
     }
-    // Items that fill an empty box make Qt show the first of them in the edit
-    // field, which the keeper then empties again: the field laid out for
-    // nothing. An empty stand-in item takes that turn and goes again.
-    const bool standIn = box->count() == 0 && !texts.isEmpty();
-    if (standIn)
-        box->addItem(QString());
+    if (box->count() == 0 && !texts.isEmpty()) {
+        // Items that fill an empty box would make Qt show the first of them in
+        // the edit field, which the keeper then empties again: the box drawn
+        // twice for nothing. Rows that come sorted into an empty box change
+        // nothing it shows, so neither the box nor the keeper hears of them;
+        // its drop-down list starts afresh from the model.
+        {
+            const QSignalBlocker quiet(box->model());
+            box->insertItems(0, texts);
+        }
+        box->view()->reset();
+        return;
+    }
     keeper->InsertSorted([&] { box->insertItems(box->count(), texts); });
-    if (standIn)
-        box->removeItem(0);
 }
 
 void AddSortedItem(QListWidget* box, const QString& text) {

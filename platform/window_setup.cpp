@@ -1,11 +1,14 @@
 #include "platform/window_setup.h"
 
 #include <cmath>
+#include <utility>
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "rules/text_size.h"
 
@@ -48,4 +51,47 @@ QIcon ProgramIcon() {
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     return icon;
+}
+
+namespace {
+// Watches the widget until it is shown, then its window until the toolkit has
+// it drawn: the drawing is done within the expose event, so work posted from
+// there runs once the frame is out.
+class FirstFrameWatch : public QObject {
+public:
+    FirstFrameWatch(QWidget* window, std::function<void()> work)
+        : QObject(window), widget_(window), work_(std::move(work)) {
+        if (window->windowHandle() && window->isVisible())
+            window->windowHandle()->installEventFilter(this);
+        else
+            window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget_ && event->type() == QEvent::Show && widget_->windowHandle()) {
+            widget_->removeEventFilter(this);
+            widget_->windowHandle()->installEventFilter(this);
+        } else if (watched != widget_ && event->type() == QEvent::Expose &&
+                   static_cast<QWindow*>(watched)->isExposed() && !posted_) {
+            posted_ = true;
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    work_();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+    std::function<void()> work_;
+    bool posted_ = false;
+};
+} // namespace
+
+void AfterFirstFrame(QWidget* window, std::function<void()> work) {
+    new FirstFrameWatch(window, std::move(work));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QIcon;
 class QWidget;
 
@@ -19,3 +21,8 @@ void SetFixedFrame(QWidget* window, bool minimise);
 
 // The program icon at every size it is drawn in, from the program's resources.
 QIcon ProgramIcon();
+
+// Runs `work` once, right after the window has drawn its first frame, so that
+// work whose result that frame does not show does not hold it up. Nothing runs
+// for a window that is never shown.
+void AfterFirstFrame(QWidget* window, std::function<void()> work);

@@ -16,6 +16,8 @@ FrmMain& MainWindowFixture::start() {
     window->show();
     window->activateWindow();
     (void)QTest::qWaitForWindowExposed(window.get());
+    // What waits for the first frame (the call box's list, the icon) has come in.
+    QCoreApplication::sendPostedEvents();
     return *window;
 }
 
