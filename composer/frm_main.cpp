@@ -1,11 +1,14 @@
 #include "composer/frm_main.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 
 #include "composer/text_size_part.h"
 #include "platform/design.h"
+#include "platform/focus_events.h"
 #include "platform/key_preview.h"
 #include "platform/msgbox.h"
 #include "platform/text_file.h"
@@ -26,9 +29,19 @@ constexpr int ClientWidth = 569;
 constexpr int ClientHeight = 422;
 } // namespace
 
-// The design fonts of the controls shown at start, as FRMMAIN.ui gives them.
-const std::array<const char*, 3> FrmMain::ShownDesignFonts = {
-    "MS Sans Serif,8.25", "MS Sans Serif,9.75", "MS Sans Serif,12"};
+// The design fonts of the controls drawn in the first frame, as FRMMAIN.ui
+// gives them.
+const std::array<const char*, 2> FrmMain::ShownDesignFonts = {"MS Sans Serif,8.25",
+                                                              "MS Sans Serif,9.75"};
+
+namespace {
+// The control's design font, which it is then left to its window to apply.
+QString TakeDesignFont(QWidget* control) {
+    const QString designFont = control->property("designFont").toString();
+    control->setProperty("designFont", QVariant());
+    return designFont;
+}
+} // namespace
 
 FrmMain::FrmMain(ProgramState& state, QWidget* parent)
     : QMainWindow(parent), state_(state), ui_(std::make_unique<Ui::FrmMain>()) {
@@ -36,12 +49,12 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent)
     ui_->setupUi(this);
     // The message text shows its design font only where the terminal font
     // cannot serve, so its font is set once, when the text size is known.
-    const QString textDesignFont = ui_->Text2->property("designFont").toString();
-    ui_->Text2->setProperty("designFont", QVariant());
+    const QString textDesignFont = TakeDesignFont(ui_->Text2);
+    // The message name is empty in the first frame, which draws no letter in
+    // its face: the face's size is registered after that frame (FinishStart).
+    nameDesignFont_ = TakeDesignFont(ui_->Label5);
     ApplyDesign(this, fonts_);
-    // The icon is drawn by the desktop, not in the window: eight pictures to
-    // decode and hand over that the first frame need not wait for.
-    AfterFirstFrame(this, [this] { setWindowIcon(ProgramIcon()); });
+    ui_->Label5->setFont(DesignFontFrom(nameDesignFont_, fonts_, Strikes::RegisterLater));
     ui_->Panel3D1->setFixedSize(ClientWidth, ClientHeight);
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     SetFixedFrame(this, true);
@@ -89,6 +102,19 @@ void FrmMain::Form_Load() {
     textSize_->ApplyStoredTextSize();
     // The window is shown by the caller, with the focus in the call box.
     ui_->Combo1->setFocus(Qt::OtherFocusReason);
+    // What the first frame does not show comes in right after it, or before
+    // the operator first reaches the window, whichever is sooner.
+    AfterFirstFrame(this, [this] { FinishStart(); });
+    InstallBeforeInput(this, [this] { FinishStart(); });
+}
+
+void FrmMain::FinishStart() {
+    if (std::exchange(startFinished_, true))
+        return;
+    PrepareDesignFontFrom(nameDesignFont_, fonts_);
+    FillCallBoxNow();
+    // The icon is drawn by the desktop, not in the window.
+    setWindowIcon(ProgramIcon());
 }
 
 void FrmMain::BringToFront() {

@@ -56,13 +56,15 @@ public:
 
     // The design fonts ("face,points[,bold]") of the controls the window
     // shows at start, registered before they exist.
-    static const std::array<const char*, 3> ShownDesignFonts;
+    static const std::array<const char*, 2> ShownDesignFonts;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void PrepareStartFonts();
+    // Brings in what the first frame does not show; runs once.
+    void FinishStart();
     void Form_KeyPress(int keyAscii);
     void ExitProcedure();
     bool AskSaved();
@@ -87,7 +89,7 @@ private:
 
     // Composing and saving a message (frm_main_compose.cpp).
     void SetUpComposing();
-    // Step 8 of the start: the list comes in after the first frame.
+    // Step 8 of the start: the list comes in when the start is finished.
     void FillCallBox();
     // Fills the call box's list now if it is still to come.
     void FillCallBoxNow();
@@ -116,6 +118,9 @@ private:
     bool exitAgreed_ = false;
     // The call-sign list is still to go into the call box.
     bool callBoxPending_ = false;
+    bool startFinished_ = false;
+    // The message name's design font, applied once the start is finished.
+    QString nameDesignFont_;
     LineBuffer lineBuffer_;
     // The subject as it stood before the operator's latest edit.
     QString subjectBefore_;

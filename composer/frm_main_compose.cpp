@@ -19,7 +19,6 @@
 #include "platform/sorted_combo.h"
 #include "platform/text_box.h"
 #include "platform/text_file.h"
-#include "platform/window_setup.h"
 #include "rules/file_name_rules.h"
 #include "rules/key_codes.h"
 #include "rules/message_file.h"
@@ -62,7 +61,6 @@ void FrmMain::SetUpComposing() {
     KeepToOneEightBitLine(ui_->Combo1->lineEdit());
     KeepToOneEightBitLine(ui_->Text1);
     connect(ui_->Combo1, &QComboBox::activated, this, &FrmMain::Combo1_Click);
-    InstallBeforeInput(ui_->Combo1, [this] { FillCallBoxNow(); });
     InstallLostFocus(ui_->Combo1, [this] { Combo1_LostFocus(); });
 
     // Text the program puts into the subject is kept whole, so the limit of 35
@@ -82,10 +80,8 @@ QString FrmMain::MessageText() const {
 }
 
 void FrmMain::FillCallBox() {
-    // The list is not in the first frame, so it is filled right after it, or
-    // sooner when the operator or a window reaches for it first.
+    // The list is not in the first frame (FinishStart).
     callBoxPending_ = true;
-    AfterFirstFrame(this, [this] { FillCallBoxNow(); });
 }
 
 void FrmMain::FillCallBoxNow() {

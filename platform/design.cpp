@@ -97,9 +97,13 @@ void ApplyColours(QWidget* widget) {
 
 } // namespace
 
-QFont DesignFontFrom(const QString& designFont, FontRegistry& fonts) {
+QFont DesignFontFrom(const QString& designFont, FontRegistry& fonts, Strikes strikes) {
     const auto parts = ParseDesignFont(designFont);
-    return parts ? fonts.DesignFont(parts->face, parts->points, parts->bold) : QFont();
+    if (!parts)
+        return QFont();
+    if (strikes == Strikes::RegisterNow)
+        fonts.PrepareDesignFont(parts->face, parts->points, parts->bold);
+    return fonts.DesignFontAsIs(parts->face, parts->points, parts->bold);
 }
 
 void PrepareDesignFontFrom(const QString& designFont, FontRegistry& fonts) {

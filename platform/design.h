@@ -17,7 +17,12 @@ class FontRegistry;
 // Also gives every label, option button and panel its light grey background.
 void ApplyDesign(QWidget* root, FontRegistry& fonts);
 
+// Whether a font's strikes are registered as it is made, or later by the
+// caller (PrepareDesignFontFrom), before the control draws a letter in it.
+enum class Strikes { RegisterNow, RegisterLater };
+
 // The font of a "designFont" value, through the registry.
-QFont DesignFontFrom(const QString& designFont, FontRegistry& fonts);
+QFont DesignFontFrom(const QString& designFont, FontRegistry& fonts,
+                     Strikes strikes = Strikes::RegisterNow);
 // Registers what DesignFontFrom will need for the same value.
 void PrepareDesignFontFrom(const QString& designFont, FontRegistry& fonts);

@@ -1,5 +1,7 @@
 #include "platform/focus_events.h"
 
+#include <utility>
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QWidget>
@@ -51,7 +53,10 @@ protected:
         case QEvent::Wheel:
         case QEvent::InputMethod:
         case QEvent::ContextMenu:
-            handler_();
+            if (!std::exchange(done_, true)) {
+                handler_();
+                deleteLater();
+            }
             break;
         default:
             break;
@@ -61,6 +66,7 @@ protected:
 
 private:
     std::function<void()> handler_;
+    bool done_ = false;
 };
 } // namespace
 

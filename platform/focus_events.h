@@ -13,7 +13,7 @@ void InstallLostFocus(QWidget* control, std::function<void()> onLostFocus);
 // window coming back to the front, or a menu or drop-down closing, do not count.
 void InstallGotFocus(QWidget* control, std::function<void()> onGotFocus);
 
-// Runs `beforeInput` before the control, or any control inside it, handles a
-// key, a click, the wheel or an input method: for work put off until the
-// control is first used.
+// Runs `beforeInput` once, before the control or any control inside it first
+// handles a key, a click, the wheel or an input method: for work put off that
+// must be done before the operator can reach its result.
 void InstallBeforeInput(QWidget* control, std::function<void()> beforeInput);

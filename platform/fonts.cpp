@@ -178,6 +178,10 @@ void FontRegistry::PrepareDesignFont(const QString& face, double points, bool bo
 
 QFont FontRegistry::DesignFont(const QString& face, double points, bool bold) {
     PrepareDesignFont(face, points, bold);
+    return DesignFontAsIs(face, points, bold);
+}
+
+QFont FontRegistry::DesignFontAsIs(const QString& face, double points, bool bold) {
     QFont font(DesignFamily(face, points));
     font.setPointSizeF(points);
     font.setBold(bold);

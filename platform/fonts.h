@@ -50,6 +50,8 @@ public:
     // with what it needs registered. A size beyond the strikes of a bitmap
     // design face is drawn in the nearest scalable sans face.
     QFont DesignFont(const QString& face, double points, bool bold = false);
+    // The same font without registering anything.
+    QFont DesignFontAsIs(const QString& face, double points, bool bold = false);
     // Registers what DesignFont will need for the same arguments.
     void PrepareDesignFont(const QString& face, double points, bool bold = false);
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -148,6 +149,50 @@ private slots:
         File1Of(w)->setPath(f.folder.path());
         File1Of(w)->refresh();
         QVERIFY(!File1Of(w)->isVisible());
+    }
+
+    void startDrawsFirstWhatTheFirstFrameShows() {
+        // The first frame is drawn before the call box's list comes in; any
+        // key or click reaching the window first brings it in before it is
+        // handled, so Down picks the first call sign even then.
+        MainWindowFixture f;
+        GiveTerminalFont(f.folder);
+        f.folder.write("bramtove.dat", "Q0ZED\r\nQ0ABC\r\n");
+        f.state.ProgramFolder = f.folder.path();
+        FrmMain w(f.state);
+        w.Form_Load();
+        QCOMPARE(Combo1Of(w)->count(), 0);
+        QTest::keyClick(Combo1Of(w), Qt::Key_Down);
+        QCOMPARE(ItemsOf(Combo1Of(w)), (QStringList{"Q0ABC", "Q0ZED"}));
+        QCOMPARE(Combo1Of(w)->currentText(), QStringLiteral("Q0ABC"));
+
+        // Once shown, the list and the icon are in right after the first frame.
+        MainWindowFixture shown;
+        shown.folder.write("bramtove.dat", "Q0ZED\r\nQ0ABC\r\n");
+        FrmMain& s = shown.start();
+        QCOMPARE(ItemsOf(Combo1Of(s)), (QStringList{"Q0ABC", "Q0ZED"}));
+        QVERIFY(Combo1Of(s)->currentText().isEmpty());
+        QVERIFY(!s.windowIcon().isNull());
+        // The message name, empty in that frame, draws in its own size after it.
+        Label5Of(s)->setText(QStringLiteral("Q0ABC.MES"));
+        QCOMPARE(QFontInfo(Label5Of(s)->font()).pixelSize(), 16);
+    }
+
+    void shownDesignFontsAreRegisteredBeforeTheControls() {
+        // The list registered before the controls exist names every design
+        // font of a control the first frame shows, so that no registration
+        // empties the font cache after a font has been loaded.
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        QSet<QString> drawn;
+        for (const QWidget* control : w.findChildren<QWidget*>())
+            if (const QVariant font = control->property("designFont");
+                font.isValid() && !control->isHidden())
+                drawn << font.toString();
+        QSet<QString> listed;
+        for (const char* font : FrmMain::ShownDesignFonts)
+            listed << QString::fromLatin1(font);
+        QCOMPARE(drawn, listed);
     }
 
     void focusAndTabOrder() {
