@@ -79,12 +79,25 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent)
 FrmMain::~FrmMain() = default;
 
 void FrmMain::PrepareStartFonts() {
-    // Start-up steps 4 (the terminal font) and 5 (the settings) run as the
-    // window is built, so that every strike its first frame shows is
-    // registered before any control exists: each registration empties the
-    // toolkit's font cache, and a font loaded before it would be loaded again.
-    TextSizePart::RegisterTextFont(state_, fonts_);
+    // Start-up steps 5 (the settings) and 4 (the terminal font), which do not
+    // depend on each other, run as the window is built, so that every strike
+    // its first frame shows is registered before any control exists: each
+    // registration empties the toolkit's font cache, and a font loaded before
+    // it would be loaded again. The settings come first for the stored size.
     ReadSettings(state_);
+    // The font files are read, and the sizes the start registers converted,
+    // while the toolkit's font database fills, which the first question about
+    // a face sets off.
+    QList<int> sizes;
+    if (const auto pixels = TextSizePart::StoredTextPixels(state_))
+        sizes << *pixels;
+    for (const char* designFont : ShownDesignFonts)
+        sizes << DesignFontPixels(QString::fromLatin1(designFont));
+    // The message name's, registered after the first frame (FinishStart).
+    sizes << DesignFontPixels(QStringLiteral("MS Sans Serif,12"));
+    fonts_.ReadAhead({TextSizePart::TextFontFile(state_)}, {QStringLiteral("MS Sans Serif")},
+                     sizes);
+    TextSizePart::RegisterTextFont(state_, fonts_);
     TextSizePart::PrepareStoredTextSize(state_, fonts_);
     for (const char* designFont : ShownDesignFonts)
         PrepareDesignFontFrom(QString::fromLatin1(designFont), fonts_);

@@ -42,16 +42,25 @@ TextSizePart::TextSizePart(ProgramState& state, FontRegistry& fonts, QPlainTextE
 void TextSizePart::RegisterTextFont(const ProgramState& state, FontRegistry& fonts) {
     // Each size is registered when it is first asked for (SetTextFont).
     if (!fonts.Knows(TerminalFaceName()))
-        fonts.AddFile(ResolveName(state.ProgramFolder, QStringLiteral("tarnvek.fon")));
+        fonts.AddFile(TextFontFile(state));
+}
+
+QString TextSizePart::TextFontFile(const ProgramState& state) {
+    return ResolveName(state.ProgramFolder, QStringLiteral("tarnvek.fon"));
+}
+
+std::optional<int> TextSizePart::StoredTextPixels(const ProgramState& state) {
+    const auto button = SizeButtonForSetting(state.FontSizeSetting);
+    if (!button)
+        return std::nullopt;
+    const double points = TerminalPoints(SizeButtons[*button].points);
+    return points > 0 ? std::optional<int>(PixelsOfPoints(points)) : std::nullopt;
 }
 
 void TextSizePart::PrepareStoredTextSize(const ProgramState& state, FontRegistry& fonts) {
-    const auto button = SizeButtonForSetting(state.FontSizeSetting);
-    const QString face = TerminalFaceName();
-    if (!button || !fonts.Knows(face))
-        return;
-    if (const double points = TerminalPoints(SizeButtons[*button].points); points > 0)
-        fonts.PrepareSize(face, PixelsOfPoints(points), false);
+    const auto pixels = StoredTextPixels(state);
+    if (pixels && fonts.Knows(TerminalFaceName()))
+        fonts.PrepareSize(TerminalFaceName(), *pixels, false);
 }
 
 void TextSizePart::ApplyStoredTextSize() {

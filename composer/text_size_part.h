@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include <QObject>
 #include <QString>
@@ -25,6 +26,11 @@ public:
     // Makes the terminal's font file known to the registry, when it can be
     // read; its sizes are registered as they are applied.
     static void RegisterTextFont(const ProgramState& state, FontRegistry& fonts);
+    // The pixels of the em of the terminal face's size that FontSizeSetting
+    // gives, when it is one of the buttons' sizes.
+    static std::optional<int> StoredTextPixels(const ProgramState& state);
+    // The terminal's font file in the program's folder.
+    static QString TextFontFile(const ProgramState& state);
     // Registers the size that ApplyStoredTextSize will apply when
     // FontSizeSetting is one of the buttons' sizes, so that it can be done
     // before any control shows a font.

@@ -16,6 +16,7 @@
 #include "platform/fonts.h"
 #include "platform/sscommand.h"
 #include "platform/sspanel.h"
+#include "platform/window_setup.h"
 
 namespace {
 
@@ -104,6 +105,11 @@ QFont DesignFontFrom(const QString& designFont, FontRegistry& fonts, Strikes str
     if (strikes == Strikes::RegisterNow)
         fonts.PrepareDesignFont(parts->face, parts->points, parts->bold);
     return fonts.DesignFontAsIs(parts->face, parts->points, parts->bold);
+}
+
+int DesignFontPixels(const QString& designFont) {
+    const auto parts = ParseDesignFont(designFont);
+    return parts ? PixelsOfPoints(parts->points) : 0;
 }
 
 void PrepareDesignFontFrom(const QString& designFont, FontRegistry& fonts) {

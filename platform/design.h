@@ -26,3 +26,5 @@ QFont DesignFontFrom(const QString& designFont, FontRegistry& fonts,
                      Strikes strikes = Strikes::RegisterNow);
 // Registers what DesignFontFrom will need for the same value.
 void PrepareDesignFontFrom(const QString& designFont, FontRegistry& fonts);
+// The pixels of the em of a "designFont" value's size, 0 for no such value.
+int DesignFontPixels(const QString& designFont);

@@ -3,13 +3,16 @@
 #include <QFontDatabase>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
+#include "fonts/pcf_font.h"
 #include "fonts/strike_metrics.h"
 #include "platform/text_file.h"
 #include "platform/text_font.h"
 #include "platform/window_setup.h"
+#include "rules/eight_bit.h"
 
 namespace {
 
@@ -37,6 +40,15 @@ bool SameSize(const FntStrike& a, const FntStrike& b) {
            a.face == b.face;
 }
 
+// The file of the free bitmap face that stands in for a design face, where
+// the Windows compatibility fonts are installed; empty for any other face.
+QString StandInFile(const QString& designFace) {
+    if (designFace.compare(QLatin1String("ms sans serif"), Qt::CaseInsensitive) != 0)
+        return {};
+    return QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                  QStringLiteral("wine/fonts/sserife.fon"));
+}
+
 } // namespace
 
 bool FaceKnown(const QString& family) {
@@ -52,8 +64,51 @@ FontRegistry::~FontRegistry() {
         QFontDatabase::removeApplicationFont(id);
 }
 
+FontRegistry::FileRead FontRegistry::ReadFile(const QString& path, const QList<int>& convert) {
+    FileRead read;
+    read.bytes = ReadFileBytes(path, FontFileLimit);
+    if (!read.bytes || read.bytes->empty() || !LooksLikeWindowsFont(*read.bytes))
+        return read;
+    read.strikes = ReadFonFile(*read.bytes);
+    if (read.strikes)
+        for (const FntStrike& strike : *read.strikes)
+            read.pcfs.push_back(convert.contains(StrikeEm(strike))
+                                    ? StrikeToPcf(strike, EightBitCharacters(), strike.face)
+                                    : std::string());
+    return read;
+}
+
+void FontRegistry::ReadAhead(const QStringList& files, const QStringList& designFaces,
+                             const QList<int>& pixelSizes) {
+    if (reading_.valid())
+        return;
+    QStringList paths = files;
+    for (const QString& face : designFaces)
+        paths << StandInFile(face);
+    paths.removeAll(QString());
+    if (paths.isEmpty())
+        return;
+    aheadPaths_ = paths;
+    // One thread for all: the files are small, the conversions quick.
+    reading_ = std::async(std::launch::async, [paths, pixelSizes] {
+        std::vector<FileRead> reads;
+        for (const QString& path : paths)
+            reads.push_back(ReadFile(path, pixelSizes));
+        return reads;
+    });
+}
+
 int FontRegistry::AddFile(const QString& path, bool simulateBold) {
-    const auto bytes = ReadFileBytes(path, FontFileLimit);
+    FileRead read;
+    if (const qsizetype ahead = path.isEmpty() ? -1 : aheadPaths_.indexOf(path); ahead >= 0) {
+        if (reading_.valid())
+            readAhead_ = reading_.get();
+        read = std::move(readAhead_.at(static_cast<std::size_t>(ahead)));
+        aheadPaths_[ahead].clear();
+    } else {
+        read = ReadFile(path, {});
+    }
+    const auto& bytes = read.bytes;
     if (!bytes || bytes->empty())
         return 0;
     if (!LooksLikeWindowsFont(*bytes)) {
@@ -64,11 +119,12 @@ int FontRegistry::AddFile(const QString& path, bool simulateBold) {
         ids_ << id;
         return static_cast<int>(QFontDatabase::applicationFontFamilies(id).size());
     }
-    auto strikes = ReadFonFile(*bytes);
+    auto& strikes = read.strikes;
     if (!strikes)
         return 0;
     int faces = 0;
-    for (FntStrike& strike : *strikes) {
+    for (std::size_t i = 0; i < strikes->size(); ++i) {
+        FntStrike& strike = (*strikes)[i];
         faces += simulateBold && !IsBold(strike) ? 2 : 1;
         const bool known = std::any_of(strikes_.begin(), strikes_.end(), [&](const Strike& s) {
             return SameSize(s.regular, strike);
@@ -78,7 +134,8 @@ int FontRegistry::AddFile(const QString& path, bool simulateBold) {
         const QString face = FaceOf(strike);
         if (!bitmapFaces_.contains(face, Qt::CaseInsensitive))
             bitmapFaces_ << face;
-        strikes_.push_back({std::move(strike), face, simulateBold});
+        strikes_.push_back({std::move(strike), face, simulateBold, false, false,
+                            i < read.pcfs.size() ? std::move(read.pcfs[i]) : std::string()});
     }
     return faces;
 }
@@ -87,8 +144,10 @@ bool FontRegistry::Knows(const QString& family) const {
     return bitmapFaces_.contains(family, Qt::CaseInsensitive) || FaceKnown(family);
 }
 
-void FontRegistry::Register(const FntStrike& strike) {
-    const int id = RegisterStrike(strike);
+void FontRegistry::Register(const FntStrike& strike, const std::string& pcf) {
+    const int id =
+        pcf.empty() ? RegisterStrike(strike)
+                    : AddFontFromData(QByteArray(pcf.data(), static_cast<qsizetype>(pcf.size())));
     if (id >= 0)
         ids_ << id;
 }
@@ -115,7 +174,7 @@ void FontRegistry::PrepareSize(const QString& family, int pixelSize, bool bold) 
             s.boldRegistered = true;
         } else {
             if (!s.registered)
-                Register(s.regular);
+                Register(s.regular, std::exchange(s.pcf, std::string()));
             s.registered = true;
         }
     }
@@ -131,8 +190,7 @@ QString FontRegistry::DesignFace(const QString& face) {
         // The free bitmap MS Sans Serif of the Windows compatibility fonts,
         // where they are installed: the face the windows were laid out for.
         // It has no bold, so its bold is drawn as such fonts' bold always was.
-        const QString stand = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-                                                     QStringLiteral("wine/fonts/sserife.fon"));
+        const QString stand = StandInFile(face);
         if (!FaceKnown(face) && !stand.isEmpty() && AddFile(stand, true) > 0)
             result = QStringLiteral("MS Sans Serif");
         else

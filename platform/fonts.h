@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <future>
+#include <string>
 #include <vector>
 
 #include "fonts/fnt_reader.h"
@@ -34,6 +36,13 @@ public:
     // bitmap font), or at once (any other font the toolkit reads). Returns the
     // number of faces it holds, 0 when it cannot be used.
     int AddFile(const QString& path, bool simulateBold = false);
+    // Starts reading these font files, and the stand-in files of these design
+    // faces (DesignFace), on a thread of their own, converting each strike of
+    // a Windows bitmap font with one of these pixels of the em as it would be
+    // registered: AddFile then takes what has been read, and the toolkit's
+    // font database can fill meanwhile.
+    void ReadAhead(const QStringList& files, const QStringList& designFaces,
+                   const QList<int>& pixelSizes);
     // A face added here or known to the toolkit.
     bool Knows(const QString& family) const;
     // Registers the strikes of `family` that the toolkit would draw at
@@ -62,8 +71,18 @@ private:
         bool simulateBold = false;
         bool registered = false;
         bool boldRegistered = false;
+        std::string pcf; // the regular strike converted ahead, if it was
     };
-    void Register(const FntStrike& strike);
+    // A font file as read ahead: its bytes and, of a Windows bitmap font, its
+    // strikes with each one's conversion.
+    struct FileRead {
+        std::optional<std::string> bytes;
+        std::optional<std::vector<FntStrike>> strikes;
+        std::vector<std::string> pcfs;
+    };
+    // Reads a font file, converting the strikes of these sizes.
+    static FileRead ReadFile(const QString& path, const QList<int>& convert);
+    void Register(const FntStrike& strike, const std::string& pcf = {});
     bool HasSize(const QString& family, int pixelSize) const;
     QString DesignFamily(const QString& face, double points);
 
@@ -72,4 +91,9 @@ private:
     QStringList bitmapFaces_;             // faces whose strikes come on demand
     QString scalableSans_;                // for sizes beyond their strikes
     QList<int> ids_;                      // every font registered, to remove at the end
+    // The files being read ahead, and what their reading gives, in the same
+    // order; a path is emptied once AddFile has taken its file.
+    QStringList aheadPaths_;
+    std::future<std::vector<FileRead>> reading_;
+    std::vector<FileRead> readAhead_;
 };
