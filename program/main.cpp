@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "composer/frm_main.h"
+#include "platform/font_configuration.h"
 #include "platform/single_copy.h"
 #include "platform/terminal_folder.h"
 #include "program/command_line.h"
@@ -67,6 +68,9 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    // Read while the application object connects to the display; nothing asks
+    // the toolkit about a font before the wait below.
+    FontConfigurationAhead fontConfiguration;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("BRAMTOVE"));
     QApplication::setApplicationVersion(QStringLiteral(BT_VERSION));
@@ -74,12 +78,15 @@ int main(int argc, char* argv[]) {
     (void)single.Listen();
 
     const QString folder =
-        ResolveProgramFolder(line.folder, ProgramFileFolder(argv[0]), UserSettingsFile(),
-                             [] { return AskForProgramFolder(); });
+        ResolveProgramFolder(line.folder, ProgramFileFolder(argv[0]), UserSettingsFile(), [&] {
+            fontConfiguration.Wait();
+            return AskForProgramFolder();
+        });
     if (folder.isEmpty())
         return 0;
     single.SetFolder(folder);
 
+    fontConfiguration.Wait();
     ProgramState state;
     state.ProgramFolder = folder;
     FrmMain window(state);

@@ -6,8 +6,9 @@
 # Each list names only what is used directly and not already pulled in by
 # another package in it (the toolkit's packages bring the X11 and font ones).
 set -euo pipefail
-# fonts-wine: its bitmap sans serif is the face the windows were laid out for.
-run=(cmake make g++ qt6-base-dev fonts-wine)
+# fonts-wine: its bitmap sans serif is the face the windows were laid out for;
+# libfontconfig-dev: the start reads the font configuration ahead through it.
+run=(cmake make g++ qt6-base-dev libfontconfig-dev fonts-wine)
 # xvfb, xdotool, xclip: the end-to-end tests; desktop-file-utils, appstream:
 # the menu entry and metainfo checks; dpkg-dev: dpkg-shlibdeps for the package.
 test=(xvfb xdotool xclip desktop-file-utils appstream dpkg-dev)
