@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -60,10 +61,14 @@ int main(int argc, char* argv[]) {
     window.Form_Load();
     window.show();
     SetMsgBoxAnswerer([](const QString&, MsgBoxType, const QString&) { return MsgBoxAnswer::Ok; });
-    QApplication::processEvents();
+    // The call box's list comes in right after the first frame.
+    QComboBox* box = window.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    QElapsedTimer waited;
+    waited.start();
+    while (box->count() == 0 && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
 
     // A call sign with no message waiting: every name in the folder is looked at.
-    QComboBox* box = window.findChild<QComboBox*>(QStringLiteral("Combo1"));
     const int row = box->findText(QStringLiteral("Z1000"));
     const QString text = folder.filePath(QStringLiteral("TEXT"));
 

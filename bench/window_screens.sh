@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of the main window at start, one for each stored text size, an
-# invalid size and a folder without its font file, as PNGs, so that a change
+# invalid size and a folder without its font file, each also with a call sign
+# and a message typed, as PNGs, so that a change
 # meant to keep the look can be checked pixel by pixel (bench/same_pixels.py).
 #   bench/window_screens.sh PROGRAM OUTPUT_FOLDER [DISPLAY_NUMBER]
 # (TERMINAL_FOLDER=DIR: start on a copy of DIR instead of the demo folder)
@@ -26,7 +27,11 @@ shot() { # NAME SETTING [nofont]
     local window
     window=$(xdotool search --sync --onlyvisible --name "BRAMTOve - Script" | head -n1)
     /usr/bin/python3 "$root/bench/same_pixels.py" --grab "$out/$1.png"
-    # The message text with some text in it, and the pointer over a button.
+    # A call sign typed and left (the message name shows), then the message
+    # text with some text in it, and the pointer over a button.
+    xdotool windowfocus --sync "$window"
+    xdotool type --delay 5 "q0abc"
+    xdotool key Tab
     xdotool mousemove --window "$window" 200 200 click 1
     xdotool type --delay 5 "CQ de Q0ABC 73 {[|]} ~ 0123456789"
     xdotool mousemove --window "$window" 60 40
