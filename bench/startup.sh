@@ -2,7 +2,8 @@
 # Start-up to the first painted frame, and peak memory after it, against the
 # minimal Qt program (bench/minimal_window). Each round runs both, in an order
 # that alternates from round to round, after one warm-up round that is not
-# counted; the figures are the medians of the rounds' paired ratios.
+# counted; the figures are the medians of the rounds' paired ratios. The
+# terminal folder is copied afresh before each round, not before each start.
 #   bench/startup.sh [ROUNDS] [FOLDER]     (FOLDER: a terminal folder; default the demo)
 # Needs Xvfb and the X damage extension's library (libxcb-damage0-dev).
 # PROGRAM=path measures another build of the program against the same yardstick.
@@ -28,16 +29,22 @@ run() {
     env -i PATH=/usr/bin:/bin HOME="$HOME" DISPLAY="$display" XDG_RUNTIME_DIR="$work/runtime" \
         QT_QPA_PLATFORM=xcb "$build/bench/frame_wait" "$@"
 }
+# A fresh copy of the folder for each round, made and written out to disk
+# before either program starts, so that neither runs while the system is still
+# busy with the copy (10,000 files take a while to write back).
+prepare() {
+    rm -rf "$work/terminal" && cp -r "$source_folder" "$work/terminal" && sync
+}
 program() {
-    rm -rf "$work/terminal" && cp -r "$source_folder" "$work/terminal"
     run "BRAMTOve - Script Message Writer For Tarnvek." \
         "$program_binary" --folder "$work/terminal"
     rm -f "$work/runtime"/bramtove*
 }
 minimal() { run "Minimal Window" "$build/bench/minimal_window"; }
-program >/dev/null && minimal >/dev/null
+prepare && program >/dev/null && minimal >/dev/null
 : >"$work/rounds"
 for i in $(seq "$rounds"); do
+    prepare
     if ((i % 2)); then p=$(program) && m=$(minimal); else m=$(minimal) && p=$(program); fi
     echo "$p $m" >>"$work/rounds"
 done
