@@ -7,12 +7,10 @@
 #include <cstdlib>
 #include <limits>
 
-#include "fonts/pcf_font.h"
 #include "fonts/strike_metrics.h"
 #include "platform/text_file.h"
 #include "platform/text_font.h"
 #include "platform/window_setup.h"
-#include "rules/eight_bit.h"
 
 namespace {
 
@@ -72,9 +70,8 @@ FontRegistry::FileRead FontRegistry::ReadFile(const QString& path, const QList<i
     read.strikes = ReadFonFile(*read.bytes);
     if (read.strikes)
         for (const FntStrike& strike : *read.strikes)
-            read.pcfs.push_back(convert.contains(StrikeEm(strike))
-                                    ? StrikeToPcf(strike, EightBitCharacters(), strike.face)
-                                    : std::string());
+            read.pcfs.push_back(convert.contains(StrikeEm(strike)) ? StrikeAsRegistered(strike)
+                                                                   : std::string());
     return read;
 }
 

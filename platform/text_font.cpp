@@ -44,6 +44,10 @@ int RegisterStrike(const FntStrike& strike) {
     return RegisterStrike(strike, Characters());
 }
 
+std::string StrikeAsRegistered(const FntStrike& strike) {
+    return StrikeToPcf(strike, Characters(), strike.face);
+}
+
 int AddFontFromData(const QByteArray& bytes) {
     return QFontDatabase::addApplicationFontFromData(bytes);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <QByteArray>
 #include <QString>
 
@@ -23,4 +25,6 @@ int AddFontResourceData(const QByteArray& bytes, SimulatedBold bold = SimulatedB
 // One strike registered as above, and any font file the toolkit reads as it
 // is: the toolkit's id of the font, or -1.
 int RegisterStrike(const FntStrike& strike);
+// The PCF font that RegisterStrike registers for a strike.
+std::string StrikeAsRegistered(const FntStrike& strike);
 int AddFontFromData(const QByteArray& bytes);
