@@ -11,29 +11,19 @@
 
 namespace {
 
-const ByteCharacters& Characters() {
-    return EightBitCharacters();
-}
-
-int RegisterStrike(const FntStrike& strike, const ByteCharacters& characters) {
-    const std::string pcf = StrikeToPcf(strike, characters, strike.face);
-    return AddFontFromData(QByteArray(pcf.data(), static_cast<qsizetype>(pcf.size())));
-}
-
-int Register(const FntStrike& strike, const ByteCharacters& characters) {
-    return RegisterStrike(strike, characters) >= 0 ? 1 : 0;
+int Register(const FntStrike& strike) {
+    return RegisterStrike(strike) >= 0 ? 1 : 0;
 }
 
 int AddWindowsFont(std::string_view bytes, SimulatedBold bold) {
     const auto strikes = ReadFonFile(bytes);
     if (!strikes)
         return 0;
-    const ByteCharacters& characters = Characters();
     int added = 0;
     for (const FntStrike& strike : *strikes) {
-        added += Register(strike, characters);
+        added += Register(strike);
         if (bold == SimulatedBold::Yes && strike.weight < 600)
-            added += Register(EmboldenedStrike(strike), characters);
+            added += Register(EmboldenedStrike(strike));
     }
     return added;
 }
@@ -41,11 +31,12 @@ int AddWindowsFont(std::string_view bytes, SimulatedBold bold) {
 } // namespace
 
 int RegisterStrike(const FntStrike& strike) {
-    return RegisterStrike(strike, Characters());
+    const std::string pcf = StrikeAsRegistered(strike);
+    return AddFontFromData(QByteArray(pcf.data(), static_cast<qsizetype>(pcf.size())));
 }
 
 std::string StrikeAsRegistered(const FntStrike& strike) {
-    return StrikeToPcf(strike, Characters(), strike.face);
+    return StrikeToPcf(strike, EightBitCharacters(), strike.face);
 }
 
 int AddFontFromData(const QByteArray& bytes) {
