@@ -12,6 +12,7 @@
 #include "platform/key_preview.h"
 #include "platform/msgbox.h"
 #include "platform/text_file.h"
+#include "platform/toolkit_ahead.h"
 #include "platform/window_setup.h"
 #include "rules/key_codes.h"
 #include "store/stores.h"
@@ -45,8 +46,11 @@ QString TakeDesignFont(QWidget* control) {
 
 FrmMain::FrmMain(ProgramState& state, QWidget* parent)
     : QMainWindow(parent), state_(state), ui_(std::make_unique<Ui::FrmMain>()) {
-    PrepareStartFonts();
-    ui_->setupUi(this);
+    // Start-up step 5 first: the stored text size says which strike to register.
+    ReadSettings(state_);
+    // Step 4 and the design fonts' strikes are registered while the controls
+    // are built, and before any of them is given a font (ApplyDesign below).
+    RunAlongside([this] { PrepareStartFonts(); }, [this] { ui_->setupUi(this); });
     // The message text shows its design font only where the terminal font
     // cannot serve, so its font is set once, when the text size is known.
     const QString textDesignFont = TakeDesignFont(ui_->Text2);
@@ -79,12 +83,12 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent)
 FrmMain::~FrmMain() = default;
 
 void FrmMain::PrepareStartFonts() {
-    // Start-up steps 5 (the settings) and 4 (the terminal font), which do not
-    // depend on each other, run as the window is built, so that every strike
-    // its first frame shows is registered before any control exists: each
-    // registration empties the toolkit's font cache, and a font loaded before
-    // it would be loaded again. The settings come first for the stored size.
-    ReadSettings(state_);
+    // Every strike the first frame shows is registered before any control is
+    // given a font: a registration empties the font cache, and a font loaded
+    // before it would be loaded again. This runs on a thread of its own while
+    // the controls are built, and a registration empties that thread's cache
+    // only; the one font loaded meanwhile on the main thread is the toolkit's
+    // default, which no face registered here stands for.
     // The font files are read, and the sizes the start registers converted,
     // while the toolkit's font database fills, which the first question about
     // a face sets off.

@@ -4,9 +4,9 @@
 #include <QFileInfo>
 
 #include "composer/frm_main.h"
-#include "platform/font_configuration.h"
 #include "platform/single_copy.h"
 #include "platform/terminal_folder.h"
+#include "platform/toolkit_ahead.h"
 #include "program/command_line.h"
 #include "program/first_run.h"
 #include "program/program_folder.h"
@@ -76,6 +76,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(BT_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("bramtove"));
     (void)single.Listen();
+    const PaintThreadsAhead paintThreads;
 
     const QString folder =
         ResolveProgramFolder(line.folder, ProgramFileFolder(argv[0]), UserSettingsFile(), [&] {

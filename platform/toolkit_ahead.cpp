@@ -1,0 +1,35 @@
+#include "platform/toolkit_ahead.h"
+
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <fontconfig/fontconfig.h>
+
+FontConfigurationAhead::FontConfigurationAhead() : reading_([] { (void)FcInit(); }) {}
+
+FontConfigurationAhead::~FontConfigurationAhead() {
+    Wait();
+}
+
+void FontConfigurationAhead::Wait() {
+    if (reading_.joinable())
+        reading_.join();
+}
+
+PaintThreadsAhead::PaintThreadsAhead()
+    : starting_([] {
+          // Tall enough to be split among as many threads as the pool holds.
+          QImage image(4, 1024, QImage::Format_ARGB32_Premultiplied);
+          image.fill(Qt::transparent);
+          QPainter painter(&image);
+          QLinearGradient gradient(0, 0, image.width(), 0);
+          gradient.setColorAt(0, Qt::black);
+          gradient.setColorAt(1, Qt::white);
+          painter.fillRect(image.rect(), gradient);
+      }) {}
+
+void RunAlongside(const std::function<void()>& ahead, const std::function<void()>& meanwhile) {
+    std::jthread running(ahead);
+    meanwhile();
+}

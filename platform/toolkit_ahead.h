@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <thread>
+
+// Work the toolkit would otherwise do on the main thread, where the first
+// frame waits for it, done ahead on threads of their own.
+
+// Reads the system's font configuration (its files and font caches) on a
+// thread of its own, from construction on. That reading is most of what the
+// toolkit's first question about a font costs, and it needs no display, so it
+// can go on while the application object connects to one. Wait() before the
+// toolkit is asked about a font; the destructor waits too.
+class FontConfigurationAhead {
+public:
+    FontConfigurationAhead();
+    ~FontConfigurationAhead();
+    FontConfigurationAhead(const FontConfigurationAhead&) = delete;
+    FontConfigurationAhead& operator=(const FontConfigurationAhead&) = delete;
+
+    void Wait();
+
+private:
+    std::thread reading_;
+};
+
+// Starts the toolkit's painting threads, from construction on (the
+// application object must exist). The toolkit splits a long stroke or a
+// gradient among a pool of threads, which it starts at the first such drawing
+// (the message text's scroll bars in the first frame); started here on a
+// thread of their own, the first frame finds them waiting. The destructor
+// waits for the start.
+class PaintThreadsAhead {
+public:
+    PaintThreadsAhead();
+
+private:
+    std::jthread starting_;
+};
+
+// Runs `ahead` on a thread of its own while `meanwhile` runs on this one, and
+// returns when both are done. `ahead` may use the font database, whose calls
+// are safe from any thread, but no control.
+void RunAlongside(const std::function<void()>& ahead, const std::function<void()>& meanwhile);
