@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "fonts/byte_io.h"
@@ -121,26 +122,42 @@ std::string StrikeToPcf(const FntStrike& s, const ByteCharacters& characters,
     std::vector<FontProperty> props = StrikeProperties(s, characters, family, average);
     props.insert(props.begin(), {"FONT", true, StrikeXlfd(s, family, average), 0});
 
+    // Row bytes of a glyph as stored: padded to RowPad.
+    auto paddedRow = [](int width) { return ((width + 7) / 8 + RowPad - 1) / RowPad * RowPad; };
+    std::size_t bitsSize = 0;
+    for (const auto& [c, g] : glyphs)
+        if (g->width > 0)
+            bitsSize += static_cast<std::size_t>(paddedRow(g->width)) *
+                        static_cast<std::size_t>(std::max(height, 0));
+
     ByteWriter metrics, bitmaps, encodings, swidths;
+    metrics.bytes.reserve(8 + 12 * glyphs.size());
+    swidths.bytes.reserve(8 + 4 * glyphs.size());
     metrics.le32(Format);
     metrics.be32(static_cast<std::uint32_t>(glyphs.size()));
     swidths.le32(Format);
     swidths.be32(static_cast<std::uint32_t>(glyphs.size()));
-    std::string bits;
+    // Written in place: the padding is already zero.
+    std::string bits(bitsSize, '\0');
     std::vector<std::int64_t> offsets;
+    offsets.reserve(glyphs.size());
+    std::size_t at = 0;
     for (const auto& [c, g] : glyphs) {
         const int width = g->width;
         WriteMetric(metrics, {0, width, width, ascent, descent});
         swidths.be32(Bits(ScalableWidth(width, points, res)));
-        offsets.push_back(static_cast<std::int64_t>(bits.size()));
-        const int rowBytes = (width + 7) / 8;
-        const int padded = (rowBytes + RowPad - 1) / RowPad * RowPad;
-        for (int r = 0; r < height && width > 0; ++r) {
-            bits.append(g->bits, static_cast<std::size_t>(r * rowBytes),
-                        static_cast<std::size_t>(rowBytes));
-            bits.append(static_cast<std::size_t>(padded - rowBytes), '\0');
-        }
+        offsets.push_back(static_cast<std::int64_t>(at));
+        if (width <= 0)
+            continue;
+        const auto rowBytes = static_cast<std::size_t>((width + 7) / 8);
+        const auto padded = static_cast<std::size_t>(paddedRow(width));
+        // Rows are a byte or two: copied byte by byte, not by a call each.
+        const char* from = g->bits.data();
+        for (int r = 0; r < height; ++r, at += padded, from += rowBytes)
+            for (std::size_t k = 0; k < rowBytes; ++k)
+                bits[at + k] = from[k];
     }
+    bitmaps.bytes.reserve(8 + 4 * offsets.size() + 16 + bits.size());
     bitmaps.le32(Format);
     bitmaps.be32(static_cast<std::uint32_t>(glyphs.size()));
     for (const std::int64_t offset : offsets)
@@ -192,14 +209,18 @@ std::string StrikeToPcf(const FntStrike& s, const ByteCharacters& characters,
     std::vector<std::pair<std::uint32_t, std::string>> tables = {
         {Properties, PropertiesTable(props)},
         {Accelerators, accel},
-        {Metrics, metrics.bytes},
-        {Bitmaps, bitmaps.bytes},
-        {BdfEncodings, encodings.bytes},
-        {Swidths, swidths.bytes},
+        {Metrics, std::move(metrics.bytes)},
+        {Bitmaps, std::move(bitmaps.bytes)},
+        {BdfEncodings, std::move(encodings.bytes)},
+        {Swidths, std::move(swidths.bytes)},
         {BdfAccelerators, accel},
     };
 
     ByteWriter file;
+    std::size_t fileSize = 8 + 16 * tables.size();
+    for (const auto& [type, data] : tables)
+        fileSize += (data.size() + 3) / 4 * 4;
+    file.bytes.reserve(fileSize);
     file.le32(0x70636601); // "\1fcp"
     file.le32(static_cast<std::uint32_t>(tables.size()));
     std::uint32_t offset = 8 + 16 * static_cast<std::uint32_t>(tables.size());

@@ -58,6 +58,11 @@ e2e_display() {
     export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
     export QT_QPA_PLATFORM=xcb
     export XDG_CONFIG_HOME="$E2E_WORK/config"
+    # A session bus address at which no bus listens, as on a desktop without
+    # an accessibility bus: without any address the toolkit would fork a bus
+    # launcher from the running program, and in the sanitizer build a child
+    # forked while another thread allocates can hang before it runs anything.
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_WORK/no-session-bus"
 }
 
 # Runs a command every tenth of a second until it succeeds; fails with the
