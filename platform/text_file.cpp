@@ -266,7 +266,10 @@ WriteResult WriteFileAtomic(const QString& programFolder, const QString& path,
         return fail(errno);
     if (Fails(ScopedWriteFault::Step::Sync) || ::fsync(fd.get()) != 0)
         return fail(errno);
-    if (::close(fd.release()) != 0)
+    // The descriptor is closed either way; a failing close() can be the first
+    // report of bytes that never reached the disk.
+    const bool closed = ::close(fd.release()) == 0;
+    if (Fails(ScopedWriteFault::Step::Close) || !closed)
         return fail(errno);
     if (Fails(ScopedWriteFault::Step::Rename) || ::rename(temporary.c_str(), target->c_str()) != 0)
         return fail(errno);

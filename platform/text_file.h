@@ -46,7 +46,7 @@ WriteResult WriteFileAtomic(const QString& programFolder, const QString& path,
 // after it fails, as a disk that fills up midway does.
 class ScopedWriteFault {
 public:
-    enum class Step { Create, Write, Sync, Rename };
+    enum class Step { Create, Write, Sync, Close, Rename };
     ScopedWriteFault(Step at, int error, int nth = 1);
     ~ScopedWriteFault();
     ScopedWriteFault(const ScopedWriteFault&) = delete;

@@ -9,9 +9,10 @@ set -euo pipefail
 # fonts-wine: its bitmap sans serif is the face the windows were laid out for;
 # libfontconfig-dev: the start reads the font configuration ahead through it.
 run=(cmake make g++ qt6-base-dev libfontconfig-dev fonts-wine)
-# xvfb, xdotool, xclip: the end-to-end tests; desktop-file-utils, appstream:
-# the menu entry and metainfo checks; dpkg-dev: dpkg-shlibdeps for the package.
-test=(xvfb xdotool xclip desktop-file-utils appstream dpkg-dev)
+# xvfb, xdotool, xclip, x11-utils (xdpyinfo, xwininfo): the end-to-end tests;
+# desktop-file-utils, appstream: the menu entry and metainfo checks; dpkg-dev:
+# dpkg-shlibdeps for the package.
+test=(xvfb xdotool xclip x11-utils desktop-file-utils appstream dpkg-dev)
 # libxcb-damage0-dev: the start-up benchmark sees the window's drawing through it.
 bench=(libxcb-damage0-dev)
 case ${1:-} in

@@ -5,15 +5,13 @@ source "$(dirname "$0")/lib.sh"
 e2e_display
 FIRST_RUN_CAPTION="BRAMTOve - Terminal Folder"
 
-"$E2E_PROGRAM" >"$E2E_WORK/program.log" 2>&1 &
-E2E_PID=$!
+e2e_launch
 e2e_focus "$(e2e_wait_window "$FIRST_RUN_CAPTION")"
 e2e_key Escape
 e2e_wait_exit 10
 [ ! -e "$XDG_CONFIG_HOME" ] || e2e_fail "Cancel wrote $(find "$XDG_CONFIG_HOME")"
 
-"$E2E_PROGRAM" >"$E2E_WORK/program.log" 2>&1 &
-E2E_PID=$!
+e2e_launch
 e2e_focus "$(e2e_wait_window "$FIRST_RUN_CAPTION")"
 e2e_key alt+c
 e2e_focus "$(e2e_wait_window "Choose The Terminal Folder")"
@@ -26,14 +24,12 @@ e2e_key Escape
 e2e_wait_exit 10
 
 # The next start opens on the folder chosen, and --folder leaves the choice alone.
-"$E2E_PROGRAM" >"$E2E_WORK/program.log" 2>&1 &
-E2E_PID=$!
+e2e_launch
 e2e_focus "$(e2e_wait_window "$E2E_MAIN_CAPTION")"
 e2e_key Escape
 e2e_wait_exit 10
 mkdir "$E2E_WORK/other"
-"$E2E_PROGRAM" --folder "$E2E_WORK/other" >"$E2E_WORK/program.log" 2>&1 &
-E2E_PID=$!
+e2e_launch --folder "$E2E_WORK/other"
 e2e_focus "$(e2e_wait_window "$E2E_MAIN_CAPTION")"
 e2e_key Escape
 e2e_wait_exit 10

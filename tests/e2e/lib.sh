@@ -9,24 +9,53 @@ set -euo pipefail
 
 E2E_PROGRAM=${E2E_PROGRAM:?E2E_PROGRAM names the program to start}
 E2E_SOURCE=${E2E_SOURCE:?E2E_SOURCE names the source tree}
+# Where a failing test keeps its logs and screenshot (CTest names one per test).
+E2E_RESULTS=${E2E_RESULTS:-}
 E2E_WORK=$(mktemp -d)
 E2E_FOLDER="$E2E_WORK/terminal"
 E2E_MAIN_CAPTION="BRAMTOve - Script Message Writer For Tarnvek."
 E2E_PID=""
 E2E_XVFB=""
+E2E_DISPLAY="" # set once the display is ours
+[ -z "$E2E_RESULTS" ] || rm -rf "$E2E_RESULTS"
 
+# On any failure (e2e_fail, or a command that failed under set -e) the screen
+# is taken while the program still shows it, and the logs are kept and shown.
 e2e_cleanup() {
+    local status=$?
+    [ $status -eq 0 ] || e2e_keep_failure
     [ -n "$E2E_PID" ] && kill "$E2E_PID" 2>/dev/null || true
     [ -n "$E2E_XVFB" ] && kill "$E2E_XVFB" 2>/dev/null || true
     wait 2>/dev/null || true
     if [ -n "${E2E_KEEP:-}" ]; then echo "kept $E2E_WORK"; else rm -rf "$E2E_WORK"; fi
+    exit $status
 }
 trap e2e_cleanup EXIT
 
 e2e_fail() {
     echo "FAIL: $*" >&2
-    e2e_screenshot failure || true
     exit 1
+}
+
+e2e_keep_failure() {
+    local keep=${E2E_RESULTS:-$E2E_WORK/failed} log
+    mkdir -p "$keep"
+    if [ -n "$E2E_DISPLAY" ] && e2e_display_answers; then
+        if e2e_screenshot "$keep/screenshot.png"; then
+            echo "screenshot: $keep/screenshot.png" >&2
+        else
+            echo "no screenshot could be taken" >&2
+        fi
+    else
+        echo "no screenshot: the display is gone" >&2
+    fi
+    for log in "$E2E_WORK"/*.log; do
+        [ -f "$log" ] || continue
+        cp "$log" "$keep/"
+        echo "----- $(basename "$log") (kept as $keep/$(basename "$log")) -----" >&2
+        cat "$log" >&2
+    done
+    [ -n "$E2E_RESULTS" ] || E2E_KEEP=1
 }
 
 # Starts a display of its own and the program on a fresh copy of the demo folder.
@@ -36,10 +65,11 @@ e2e_fail() {
 # way with EFBIG, as on a full disk.
 e2e_start() {
     e2e_display
+    e2e_display_answers || e2e_fail "the display $DISPLAY no longer answers"
     (
         if [ -n "${E2E_FILE_BLOCKS:-}" ]; then trap '' XFSZ; ulimit -f "$E2E_FILE_BLOCKS"; fi
         exec "$E2E_PROGRAM" --folder "$E2E_FOLDER" "$@"
-    ) >"$E2E_WORK/program.log" 2>&1 &
+    ) >>"$E2E_WORK/program.log" 2>&1 &
     E2E_PID=$!
     E2E_WINDOW=$(e2e_wait_window "$E2E_MAIN_CAPTION")
     e2e_focus "$E2E_WINDOW"
@@ -51,10 +81,17 @@ e2e_display() {
     mkdir -p "$E2E_WORK/runtime" && chmod 700 "$E2E_WORK/runtime"
     [ -n "${E2E_PREPARE:-}" ] && "$E2E_PREPARE"
     exec 9<> "$E2E_WORK/displayfd"
-    Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
+    # No reset when the last client leaves: a program started while the server
+    # was resetting would find no display.
+    Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp -noreset >"$E2E_WORK/xvfb.log" 2>&1 &
     E2E_XVFB=$!
-    e2e_poll 10 "Xvfb did not start" test -s "$E2E_WORK/displayfd"
-    export DISPLAY=":$(head -n1 "$E2E_WORK/displayfd")"
+    exec 9>&-
+    e2e_poll 30 "Xvfb did not start" e2e_display_number
+    E2E_DISPLAY=":$(head -n1 "$E2E_WORK/displayfd")"
+    export DISPLAY=$E2E_DISPLAY
+    # The number is the server's word that it listens; the program starts only
+    # once a client of its own has been answered there.
+    e2e_poll 30 "the display $DISPLAY does not answer" e2e_display_answers
     export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
     export QT_QPA_PLATFORM=xcb
     export XDG_CONFIG_HOME="$E2E_WORK/config"
@@ -63,6 +100,29 @@ e2e_display() {
     # launcher from the running program, and in the sanitizer build a child
     # forked while another thread allocates can hang before it runs anything.
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_WORK/no-session-bus"
+}
+
+# True once Xvfb has written its display number, a whole line; fails the test
+# when Xvfb has ended instead.
+e2e_display_number() {
+    e2e_server_alive || e2e_fail "Xvfb ended before it took a display"
+    # $(...) drops the final line end, so a whole line leaves nothing.
+    [ -s "$E2E_WORK/displayfd" ] && [ -z "$(tail -c1 "$E2E_WORK/displayfd")" ]
+}
+
+e2e_server_alive() { [ -n "$E2E_XVFB" ] && kill -0 "$E2E_XVFB" 2>/dev/null; }
+
+# The server is alive and a client is answered on the display.
+e2e_display_answers() {
+    e2e_server_alive && xdpyinfo >/dev/null 2>&1 && xdotool getdisplaygeometry >/dev/null 2>&1
+}
+
+# Starts the program in the background, its output added to program.log,
+# after a last look that the display still answers.
+e2e_launch() {
+    e2e_display_answers || e2e_fail "the display $DISPLAY no longer answers"
+    "$E2E_PROGRAM" "$@" >>"$E2E_WORK/program.log" 2>&1 &
+    E2E_PID=$!
 }
 
 # Runs a command every tenth of a second until it succeeds; fails with the
@@ -83,10 +143,19 @@ e2e_window_id() {
 e2e_window_shown() { [ -n "$(e2e_window_id "$1")" ]; }
 e2e_window_gone() { ! e2e_window_shown "$1"; }
 
-# Prints the id of the first visible window with exactly this caption.
+# Prints the id of the first visible window with exactly this caption; a
+# program that ends first fails the test at once.
 e2e_wait_window() {
-    e2e_poll 15 "no window \"$1\"" e2e_window_shown "$1"
+    e2e_poll 30 "no window \"$1\"" e2e_window_or_end "$1"
     e2e_window_id "$1"
+}
+
+e2e_window_or_end() {
+    e2e_window_shown "$1" && return 0
+    if [ -n "$E2E_PID" ] && ! kill -0 "$E2E_PID" 2>/dev/null; then
+        e2e_fail "the program ended before the window \"$1\" was shown"
+    fi
+    return 1
 }
 
 # Waits until no visible window has this caption.
@@ -161,9 +230,7 @@ e2e_expect_bytes() {
     done
 }
 
+# A picture of the whole screen, as PNG.
 e2e_screenshot() {
-    local name=$1
-    if command -v import >/dev/null 2>&1; then
-        import -window root "$E2E_WORK/$name.png" 2>/dev/null && echo "screenshot: $E2E_WORK/$name.png"
-    fi
+    ASAN_OPTIONS=detect_leaks=0 timeout 20 "${E2E_SCREENSHOT:?E2E_SCREENSHOT names the screenshot helper}" "$1" >/dev/null 2>&1
 }

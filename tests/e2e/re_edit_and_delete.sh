@@ -83,7 +83,7 @@ rm "$E2E_FOLDER/TEXT/Q0XYZ.MES"
 mkdir -p "$E2E_FOLDER/TEXT/Q0XYZ.MES/inside"
 e2e_key Return
 e2e_wait_window "DELETE" >/dev/null
-e2e_screenshot delete_failed
+e2e_screenshot "$E2E_WORK/delete_failed.png" # kept with E2E_KEEP=1
 e2e_key Return
 wait_gone "DELETE"
 # The message is still loaded: once the folder is gone it saves as it was.

@@ -50,6 +50,12 @@ private slots:
             << Numbered(1, 4, "\n") << 2 << NumberedEntries(1, 2) << Numbered(3, 4);
         QTest::newRow("blanks do not take slots") << QByteArray("\r\nA\r\n\r\nB\r\nC\r\n") << 2
                                                   << Entries{"A", "B"} << QByteArray("C\r\n");
+        // The overflow is otherwise kept as one block when already in CR LF.
+        QTest::newRow("blank lines dropped from a CR LF overflow")
+            << QByteArray("A\r\n\r\nB\r\n\r\n\r\nC\r\n\r\n") << 1 << Entries{"A"}
+            << QByteArray("B\r\nC\r\n");
+        QTest::newRow("overflow of blank lines only")
+            << QByteArray("A\r\nB\r\n\r\n\r\n") << 2 << Entries{"A", "B"} << QByteArray();
         QTest::newRow("overflow of mixed line ends")
             << QByteArray("A\r\nB\r\nC\rD\n\nE") << 2 << Entries{"A", "B"}
             << QByteArray("C\r\nD\r\nE\r\n");

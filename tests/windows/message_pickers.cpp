@@ -444,6 +444,34 @@ private slots:
                  Describe(ShownIn(w)).constData());
     }
 
+    // A loaded message starts the count for the automatic line break afresh:
+    // what was typed before the pick does not break the first line typed after.
+    void loadedMessageStartsTheLineCountAfresh_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("re-edit") << "RE_EDIT";
+        QTest::newRow("delete, answered no") << "deletemes";
+    }
+    void loadedMessageStartsTheLineCountAfresh() {
+        QFETCH(QString, name);
+        MsgBoxScript boxes;
+        boxes.answer({MsgBoxAnswer::No});
+        MainWindowFixture f;
+        f.folder.write("TEXT/Q0ABC.MES", "S\r\n\r\nStored\r\n");
+        FrmMain& w = f.start();
+        Text2Of(w)->setFocus();
+        QTest::keyClicks(Text2Of(w), QString(60, 'a'));
+        QPointer<QWidget> picker = Open(w, name);
+        QVERIFY(picker);
+        Pick(picker, "Q0ABC.MES");
+        WaitGone(picker);
+        const Shown loaded{"Q0ABC", "Q0ABC.MES", "S", "Stored"};
+        QTRY_VERIFY2(ShownIn(w) == loaded, Describe(ShownIn(w)).constData());
+        Text2Of(w)->setFocus();
+        Text2Of(w)->moveCursor(QTextCursor::End);
+        QTest::keyClicks(Text2Of(w), QString(10, 'b') + QStringLiteral(" c"));
+        QCOMPARE(TextOf(w), QStringLiteral("Stored") + QString(10, 'b') + QStringLiteral(" c"));
+    }
+
     // A second click on the delete button while the picker is open brings
     // the same window to the front.
     void deleteButtonTwiceOneWindow() {

@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <sys/stat.h>
 
@@ -141,6 +144,83 @@ private slots:
         FrmMain& w = f.start();
         Item(w, "pfrommnu")->trigger();
         QCOMPARE(Text2Of(w)->toPlainText(), QStringLiteral("a\nb\nc\n"));
+    }
+
+    // The real dialog: each filter lists the names with its ending in any case
+    // (besides the folders), and a name typed without an ending gets "TXT".
+    void pasteFromTheRealDialog() {
+        MainWindowFixture f;
+        f.folder.write("notes.txt", "from notes\r\n");
+        f.folder.write("LOG.TXT", "log\r\n");
+        f.folder.write("q0a.mes", "S\r\n\r\n\r\n");
+        f.folder.write("Q0B.Mes", "S\r\n\r\n\r\n");
+        f.folder.write("other.dat", "o\r\n");
+        FrmMain& w = f.start();
+        Text2Of(w)->setPlainText(QStringLiteral("Hi"));
+        QString caption;
+        QMap<QString, QStringList> listed; // by filter
+        // Worked from inside the dialog's own loop, and always ended, so that a
+        // failure cannot leave the test waiting on it.
+        QTimer::singleShot(0, this, [&] {
+            QFileDialog* dialog = nullptr;
+            if (!QTest::qWaitFor([&] {
+                    dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                    return dialog && dialog->isVisible();
+                })) {
+                if (QWidget* other = QApplication::activeModalWidget())
+                    other->close();
+                return;
+            }
+            caption = dialog->windowTitle();
+            auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+            auto* model = dialog->findChild<QFileSystemModel*>();
+            for (const QString& filter : dialog->nameFilters()) {
+                dialog->selectNameFilter(filter);
+                QStringList names;
+                // The folder is read on a thread of the model's own and the rows
+                // come in batches: they are taken once unchanged for 300 ms.
+                QElapsedTimer unchanged;
+                unchanged.start();
+                const bool settled = QTest::qWaitFor(
+                    [&] {
+                        QStringList now;
+                        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+                            now << model->index(row, 0, view->rootIndex()).data().toString();
+                        now.sort();
+                        if (now != names) {
+                            names = now;
+                            unchanged.restart();
+                        }
+                        return !names.isEmpty() && unchanged.elapsed() >= 300;
+                    },
+                    10000);
+                listed[filter] = settled ? names : QStringList{"(still changing)"};
+            }
+            dialog->selectNameFilter(dialog->nameFilters().value(0));
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name) {
+                dialog->reject();
+                return;
+            }
+            QTest::keyClicks(name, QStringLiteral("notes"));
+            QTest::keyClick(name, Qt::Key_Return);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        Item(w, "pfrommnu")->trigger();
+        QCOMPARE(caption, QStringLiteral("Paste File"));
+        const auto withFolders = [](QStringList names) {
+            names << "SCRIPTS"
+                  << "TEXT";
+            names.sort();
+            return names;
+        };
+        QCOMPARE(listed.value("Text File (*.TXT)"), withFolders({"LOG.TXT", "notes.txt"}));
+        QCOMPARE(listed.value("Message File (*.MES)"), withFolders({"Q0B.Mes", "q0a.mes"}));
+        QCOMPARE(listed.value("All Files (*.*)"),
+                 withFolders(
+                     {"LOG.TXT", "Q0B.Mes", "bramtove.ini", "notes.txt", "other.dat", "q0a.mes"}));
+        QCOMPARE(Text2Of(w)->toPlainText(), QStringLiteral("Hifrom notes\n"));
     }
 
     // A name the dialog took that is no plain readable file appends nothing, at once.

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include "platform/single_copy.h"
+#include "platform/terminal_folder.h"
 #include "tests/support/main_window.h"
 
 namespace {
@@ -397,6 +398,39 @@ private slots:
         QVERIFY(QFile::link(runtime(), own));
         QCOMPARE(PrivateRuntimeFolder(), QString());
         QCOMPARE(ModeOf(runtime()), 0700);
+    }
+
+    // Started by name through PATH, the program's own folder is the one that
+    // holds the program file, never the folder it was started from: a
+    // terminal folder there is not taken, and the remembered one is used.
+    void startedThroughPathFromATerminalFolder() {
+        TestProgramFolder here; // holds TEXT/ and SCRIPTS/
+        TestProgramFolder remembered;
+        QVERIFY(RememberFolder(UserSettingsFile(), remembered.path()));
+        QVERIFY(!HoldsTerminalFiles(QFileInfo(kProgram).absolutePath()));
+        QProcess process;
+        Prepare(process);
+        QProcessEnvironment env = process.processEnvironment();
+        env.insert(QStringLiteral("PATH"), QFileInfo(kProgram).absolutePath() + QLatin1Char(':') +
+                                               env.value(QStringLiteral("PATH")));
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(here.path());
+        // The shell starts it as a user's shell does, with argv[0] the bare name.
+        process.start(
+            QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"), QStringLiteral("exec ") + QFileInfo(kProgram).fileName()});
+        QVERIFY(process.waitForStarted());
+        // Every start writes the settings file of the folder it uses.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(remembered.file("bramtove.ini")) ||
+                                     QFile::exists(here.file("bramtove.ini")) ||
+                                     process.state() == QProcess::NotRunning,
+                                 20000);
+        const bool running = process.state() == QProcess::Running;
+        process.kill();
+        process.waitForFinished();
+        QVERIFY2(running, process.readAllStandardError().constData());
+        QVERIFY(!QFile::exists(here.file("bramtove.ini")));
+        QVERIFY(QFile::exists(remembered.file("bramtove.ini")));
     }
 
     // Without a runtime folder both copies meet in the cache folder, and the

@@ -74,6 +74,7 @@ private slots:
         QTest::newRow("folder not writable") << int(Step::Create) << EACCES;
         QTest::newRow("disk full midway") << int(Step::Write) << ENOSPC;
         QTest::newRow("device fails on flush") << int(Step::Sync) << EIO;
+        QTest::newRow("device fails on close") << int(Step::Close) << EIO;
         QTest::newRow("rename refused") << int(Step::Rename) << EPERM;
     }
     void failedWriteKeepsTheOldFile() {
@@ -179,15 +180,37 @@ private slots:
         QCOMPARE(Entries(folder.file("TEXT")), Sorted({"other.MES", "Q0ABC.MES", "real.MES"}));
     }
 
-    // Only the program's own leftovers of this very file are removed.
-    void ownLeftoversOfTheFileAreRemoved() {
+    // A write cut off midway (the writer killed inside write(), as a crash
+    // stops it) leaves its hidden file behind. The next write of that file
+    // removes it, and only it: not another file's leftover, nor names that
+    // merely look like the writer's own.
+    void leftoverOfACutOffWriteIsRemoved() {
         TestProgramFolder folder;
-        const QStringList others{".a.txt.bramtove-12345", ".a.txt.bramtove-1234567",
-                                 ".b.txt.bramtove-abcdef", "a.txt.fRVint"};
-        for (const QString& name : others + QStringList{".a.txt.bramtove-abcdef"})
+        folder.write("a.txt", "old");
+        const QStringList lookAlikes{".a.txt.bramtove-12345", ".a.txt.bramtove-1234567",
+                                     "a.txt.fRVint"};
+        for (const QString& name : lookAlikes)
             folder.write(name, "left");
+        QStringList leftovers; // the leftover of a.txt, then that of b.txt
+        for (const char* name : {"a.txt", "b.txt"}) {
+            const QStringList before = Entries(folder.path());
+            QProcess helper;
+            helper.start(QStringLiteral(BT_WRITE_LIMITED),
+                         {"4096", folder.path(), "cut", "10000", QString::fromLatin1(name)});
+            QVERIFY(helper.waitForFinished(20000));
+            QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
+            QStringList added = Entries(folder.path());
+            for (const QString& entry : before)
+                added.removeOne(entry);
+            QCOMPARE(added.size(), 1);
+            QCOMPARE(QFileInfo(folder.file(added.front())).size(), 4096);
+            leftovers << added.front();
+        }
+        QCOMPARE(folder.read("a.txt"), QByteArray("old"));
         QVERIFY(WriteFileAtomic(folder.path(), folder.file("a.txt"), "a").ok);
-        QCOMPARE(Entries(folder.path()), Sorted(others + kEmptyFolder + QStringList{"a.txt"}));
+        QCOMPARE(folder.read("a.txt"), QByteArray("a"));
+        QCOMPARE(Entries(folder.path()),
+                 Sorted(lookAlikes + kEmptyFolder + QStringList{"a.txt", leftovers[1]}));
     }
 
     void namesThatCannotBeWritten() {

@@ -268,7 +268,9 @@ private slots:
             else if (key == '\r')
                 QTest::keyClick(Text2Of(w), Qt::Key_Return);
             else if (key == '\x7f')
-                QTest::keyClick(Text2Of(w), Qt::Key_Delete);
+                // As X delivers it: the Delete key carries the text "\x7f".
+                QTest::sendKeyEvent(QTest::Click, Text2Of(w), Qt::Key_Delete, '\x7f',
+                                    Qt::NoModifier);
             else
                 QTest::keyClick(Text2Of(w), key.toLatin1());
             QCoreApplication::processEvents();
