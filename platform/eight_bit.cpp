@@ -44,6 +44,20 @@ QString ApplyEightBitRule(const QString& text, EightBitRule rule) {
     return out;
 }
 
+bool IsEightBitAsIs(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        // Most text is in the first range: decided without a look-up.
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+            continue;
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            continue;
+        if (c.isSurrogate() || ToEightBitChar(c) == '?')
+            return false;
+    }
+    return true;
+}
+
 QString EightBitShape(const QString& text) {
     const QString composed = text.normalized(QString::NormalizationForm_C);
     QString out;

@@ -1,7 +1,5 @@
 #include "rules/placeholders.h"
 
-#include "rules/text_lines.h"
-
 namespace {
 // At least `width` digits, with leading zeros.
 std::string Digits(int value, std::size_t width) {
@@ -39,10 +37,13 @@ PlaceholderTable MakePlaceholderTable(const PersonalDetailsRecord& details, cons
     }};
 }
 
-std::string ExpandPlaceholders(std::string_view line, std::span<const Placeholder> table) {
-    std::string out;
-    out.reserve(line.size());
+namespace {
+// The one scan of a line, handing each piece of the result to `put`, so that
+// counting the result and making it cannot disagree.
+template <typename Put>
+void ScanLine(std::string_view line, std::span<const Placeholder> table, Put&& put) {
     std::size_t p = 0;
+    std::size_t plain = 0; // where the run of copied text began
     while (p < line.size()) {
         const Placeholder* match = nullptr;
         if (line[p] == '$') {
@@ -55,21 +56,59 @@ std::string ExpandPlaceholders(std::string_view line, std::span<const Placeholde
             }
         }
         if (match) {
-            out += match->value;
+            put(line.substr(plain, p - plain));
+            put(std::string_view(match->value));
             p += match->upper.size();
+            plain = p;
         } else {
-            out += line[p];
             ++p;
         }
     }
+    put(line.substr(plain));
+}
+
+// Each line of the file without its line end, as SplitLines gives them, but
+// seen in place.
+template <typename Each> void ForEachLine(std::string_view bytes, Each&& each) {
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        each(bytes.substr(begin, i - begin));
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        begin = i + 1;
+    }
+    if (begin < bytes.size())
+        each(bytes.substr(begin));
+}
+
+template <typename Put>
+void ScanSignature(std::string_view fileBytes, std::span<const Placeholder> table, Put&& put) {
+    ForEachLine(fileBytes, [&](std::string_view line) {
+        ScanLine(line, table, put);
+        put(std::string_view("\r\n"));
+    });
+}
+} // namespace
+
+std::string ExpandPlaceholders(std::string_view line, std::span<const Placeholder> table) {
+    std::string out;
+    out.reserve(line.size());
+    ScanLine(line, table, [&](std::string_view piece) { out += piece; });
     return out;
+}
+
+std::size_t SignatureTextSize(std::string_view fileBytes, std::span<const Placeholder> table) {
+    std::size_t size = 0;
+    ScanSignature(fileBytes, table, [&](std::string_view piece) { size += piece.size(); });
+    return size;
 }
 
 std::string SignatureText(std::string_view fileBytes, std::span<const Placeholder> table) {
     std::string out;
-    for (const std::string& line : SplitLines(fileBytes)) {
-        out += ExpandPlaceholders(line, table);
-        out += "\r\n";
-    }
+    out.reserve(SignatureTextSize(fileBytes, table));
+    ScanSignature(fileBytes, table, [&](std::string_view piece) { out += piece; });
     return out;
 }
