@@ -1,5 +1,7 @@
 #include "rules/placeholders.h"
 
+#include "rules/text_lines.h"
+
 namespace {
 // At least `width` digits, with leading zeros.
 std::string Digits(int value, std::size_t width) {
@@ -65,23 +67,6 @@ void ScanLine(std::string_view line, std::span<const Placeholder> table, Put&& p
         }
     }
     put(line.substr(plain));
-}
-
-// Each line of the file without its line end, as SplitLines gives them, but
-// seen in place.
-template <typename Each> void ForEachLine(std::string_view bytes, Each&& each) {
-    std::size_t begin = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        each(bytes.substr(begin, i - begin));
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
-        begin = i + 1;
-    }
-    if (begin < bytes.size())
-        each(bytes.substr(begin));
 }
 
 template <typename Put>

@@ -13,7 +13,8 @@ run=(cmake make g++ qt6-base-dev libfontconfig-dev fonts-wine)
 # the menu entry and metainfo checks; dpkg-dev: dpkg-shlibdeps for the package.
 test=(xvfb xdotool xclip desktop-file-utils appstream dpkg-dev)
 # libxcb-damage0-dev: the start-up benchmark sees the window's drawing through it.
-bench=(libxcb-damage0-dev)
+# python3-pil: the window screenshots are grabbed and compared with it.
+bench=(libxcb-damage0-dev python3-pil)
 case ${1:-} in
     run) packages=("${run[@]}") ;;
     test) packages=("${run[@]}" "${test[@]}") ;;
