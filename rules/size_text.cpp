@@ -18,7 +18,8 @@ std::string Tenths(std::size_t bytes, std::size_t unit, const char* name) {
 std::string SizeText(std::size_t bytes) {
     if (bytes < Kilo)
         return std::to_string(bytes) + (bytes == 1 ? " Byte" : " Bytes");
-    if (bytes < Mega)
+    // Just under a megabyte reads as one, not as "1024 KB".
+    if (bytes < Mega - Kilo / 2)
         return std::to_string((bytes + Kilo / 2) / Kilo) + " KB";
     if (bytes < Giga)
         return Tenths(bytes, Mega, "MB");

@@ -14,6 +14,7 @@ private slots:
         QTest::newRow("a kilobyte") << 1024ull << "1 KB";
         QTest::newRow("kilobytes to the nearest") << 1023ull * 1024 + 511 << "1023 KB";
         QTest::newRow("up to the next kilobyte") << 1536ull << "2 KB";
+        QTest::newRow("just under a megabyte") << 1048540ull << "1 MB";
         QTest::newRow("a megabyte") << 1048576ull << "1 MB";
         QTest::newRow("a tenth") << 1572864ull << "1.5 MB";
         QTest::newRow("a whole number keeps no decimal") << 90ull * 1048576 + 1 << "90 MB";
