@@ -5,7 +5,7 @@
 // alternates from round to round, after one warm-up round; each time runs
 // from the action to the end of the repaint that follows it. Prints the
 // medians of both sides and of the rounds' paired ratios.
-//   large_text FOLDER [ROUNDS]     (FOLDER: a terminal folder, written to)
+//   large_text FOLDER [ROUNDS] [focus]     (FOLDER: a terminal folder, written to)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -234,6 +234,43 @@ int main(int argc, char* argv[]) {
                                        .replace(QStringLiteral("$QTH"), QStringLiteral("Delft")));
              }});
 
+    // "focus": only the message text taking the focus while another program
+    // holds text on the clipboard (on a display; the script starts xclip).
+    if (argc > 3 && QByteArray(argv[3]) == "focus") {
+        Figures focus;
+        auto* subject = window.findChild<QWidget*>(QStringLiteral("Text1"));
+        for (int r = 0; r <= rounds; ++r) {
+            const auto programSide = [&] {
+                window.activateWindow();
+                subject->setFocus();
+                QCoreApplication::processEvents();
+                return Timed(&window, [&] { real->setFocus(); });
+            };
+            const auto bareSide = [&] {
+                bare.activateWindow();
+                bare.clearFocus();
+                QCoreApplication::processEvents();
+                return Timed(&bare, [&] { bare.setFocus(); });
+            };
+            double p = 0, b = 0;
+            if (r % 2 == 0) {
+                p = programSide();
+                b = bareSide();
+            } else {
+                b = bareSide();
+                p = programSide();
+            }
+            if (r == 0)
+                continue;
+            focus.programMs.push_back(p);
+            focus.bareMs.push_back(b);
+            focus.ratios.push_back(p / b);
+        }
+        std::printf("the message text taking the focus: program %.3f ms, bare box %.3f ms, "
+                    "ratio %.3f (%d rounds)\n",
+                    Median(focus.programMs), Median(focus.bareMs), Median(focus.ratios), rounds);
+        return 0;
+    }
     std::vector<Figures> figures(actions.size());
     for (int r = 0; r <= rounds; ++r) {
         for (std::size_t i = 0; i < actions.size(); ++i) {
