@@ -1,4 +1,7 @@
 // The main window's handlers for quoting and pasting into the message text.
+#include <functional>
+#include <utility>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
