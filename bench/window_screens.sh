@@ -3,19 +3,21 @@
 # invalid size and a folder without its font file, each also with a call sign
 # and a message typed, as PNGs, so that a change
 # meant to keep the look can be checked pixel by pixel (bench/same_pixels.py).
-#   bench/window_screens.sh PROGRAM OUTPUT_FOLDER [DISPLAY_NUMBER]
+#   bench/window_screens.sh PROGRAM OUTPUT_FOLDER
 # (TERMINAL_FOLDER=DIR: start on a copy of DIR instead of the demo folder)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:?give the bramtove executable}
 out=${2:?give a folder for the PNGs}
-display=${3:-11}
 mkdir -p "$out"
 work=$(mktemp -d)
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# A display of its own, whose number the server picks and reports.
+exec 9<> "$work/displayfd"
+Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY=":$display" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb
+while [ ! -s "$work/displayfd" ]; do sleep 0.05; done
+export DISPLAY=":$(head -n1 "$work/displayfd")" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb
 for i in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
 shot() { # NAME SETTING [nofont]
     rm -rf "$work/terminal" && cp -r "${TERMINAL_FOLDER:-$root/examples/terminal}" "$work/terminal"

@@ -51,6 +51,7 @@ public:
     void RefillCallBox() override;
     void AddToCallBox(const QString& callSign) override;
     void EmptyComposition() override;
+    std::size_t MessageRoom() const override;
     QString MessageName() const override;
     void FocusMessageText() override;
 
@@ -83,6 +84,12 @@ private:
     void SetUpPasting();
     void Text2_GotFocus();
     void Text2_LostFocus();
+    // The clipboard items enabled exactly while the message text has the
+    // focus and the clipboard holds text.
+    void FollowClipboard();
+    // Text for the caret of the message text, from the clipboard or a drop,
+    // taken in one step when there is room for it.
+    void PasteIntoText2(const QString& text);
     void pastemnu_Click();
     void paste2mnu_Click();
     void pfrommnu_Click();
@@ -122,6 +129,8 @@ private:
     // The message name's design font, applied once the start is finished.
     QString nameDesignFont_;
     LineBuffer lineBuffer_;
+    // The message text has the focus, as GotFocus and LostFocus count it.
+    bool text2Focused_ = false;
     // The subject as it stood before the operator's latest edit.
     QString subjectBefore_;
 };

@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include "composer/frm_main.h"
 #include "platform/eight_bit.h"
+#include "platform/eight_bit_box.h"
 #include "platform/file_list_box.h"
 #include "platform/file_names.h"
 #include "platform/focus_events.h"
@@ -24,6 +26,7 @@
 #include "rules/message_file.h"
 #include "rules/subject_limit.h"
 #include "ui_FRMMAIN.h"
+#include "windows/message_room.h"
 
 namespace {
 QString MessageNameFor(const QString& callSign) {
@@ -207,7 +210,7 @@ void FrmMain::LoadMessage(const QString& callSign, const QString& messageName,
     ui_->Combo1->setEditText(callSign);
     ui_->Label5->setText(messageName);
     ui_->Text1->setText(subject);
-    ui_->Text2->setPlainText(text);
+    SetEightBitText(ui_->Text2, text);
     ResetLineBuffer();
 }
 
@@ -215,11 +218,22 @@ void FrmMain::AppendToMessage(const QString& text) {
     // One cursor at the end, so the text already there is never rewritten.
     QTextCursor end(ui_->Text2->document());
     end.movePosition(QTextCursor::End);
-    end.insertText(text);
+    InsertEightBit(end, text);
 }
 
 void FrmMain::InsertAtCaret(const QString& text) {
-    ui_->Text2->textCursor().insertText(text);
+    QTextCursor caret = ui_->Text2->textCursor();
+    InsertEightBit(caret, text);
+    ui_->Text2->setTextCursor(caret);
+}
+
+std::size_t FrmMain::MessageRoom() const {
+    // Each line break counts twice, as the file's CR LF: the document counts
+    // it once, and every block but the first begins after one.
+    const QTextDocument* document = ui_->Text2->document();
+    const auto size = static_cast<std::size_t>(document->characterCount() - 1) +
+                      static_cast<std::size_t>(document->blockCount() - 1);
+    return size < MessageTextLimit ? MessageTextLimit - size : 0;
 }
 
 void FrmMain::RefillCallBox() {

@@ -18,15 +18,23 @@ char ToEightBitChar(QChar c) {
 }
 
 std::string ToEightBit(const QString& text) {
-    std::string out;
-    out.reserve(static_cast<std::size_t>(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
+    std::string out(static_cast<std::size_t>(text.size()), '\0');
+    std::size_t n = 0;
+    const qsizetype size = text.size();
+    const QChar* d = text.constData();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t u = d[i].unicode();
+        // Most text is in the first range: taken as it is.
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            out[n++] = static_cast<char>(u);
+            continue;
+        }
         // A character outside the basic plane is one '?', not two.
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        if (d[i].isHighSurrogate() && i + 1 < size && d[i + 1].isLowSurrogate())
             ++i;
-        out.push_back(ToEightBitChar(c));
+        out[n++] = ToEightBitChar(d[i]);
     }
+    out.resize(n);
     return out;
 }
 
@@ -42,6 +50,20 @@ QString ApplyEightBitRule(const QString& text, EightBitRule rule) {
         if (bytes[static_cast<std::size_t>(i)] == '?' && text.at(i) != QLatin1Char('?'))
             out[i] = text.at(i);
     return out;
+}
+
+bool IsEightBitAsIs(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        // Most text is in the first range: decided without a look-up.
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+            continue;
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            continue;
+        if (c.isSurrogate() || ToEightBitChar(c) == '?')
+            return false;
+    }
+    return true;
 }
 
 QString EightBitShape(const QString& text) {

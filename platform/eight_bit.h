@@ -24,5 +24,10 @@ QString ApplyEightBitRule(const QString& text, EightBitRule rule);
 // form (a pair of surrogates too) as one '?'. Line breaks stay as they are.
 QString EightBitShape(const QString& text);
 
+// True when every character of the text is one the 8-bit files hold as it
+// is, so that EightBitShape would give it back unchanged: always so for text
+// made from 8-bit bytes. One pass, nothing copied.
+bool IsEightBitAsIs(const QString& text);
+
 // Upper case letter for letter by the 8-bit rule, so the text keeps its length.
 QString UpperCaseEightBit(const QString& text);

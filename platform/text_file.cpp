@@ -308,6 +308,21 @@ QString ResolvePath(const QString& folder, const QString& relative) {
     return path;
 }
 
+FileKind KindOfFile(const QString& path) {
+    struct stat st {};
+    if (::stat(Encoded(path).c_str(), &st) != 0)
+        return FileKind::Missing;
+    if (S_ISREG(st.st_mode))
+        return FileKind::Regular;
+    if (S_ISDIR(st.st_mode))
+        return FileKind::Folder;
+    if (S_ISFIFO(st.st_mode))
+        return FileKind::Fifo;
+    if (S_ISSOCK(st.st_mode))
+        return FileKind::Socket;
+    return FileKind::Device;
+}
+
 std::optional<qint64> SizeBeyondLimit(const QString& path, std::size_t limit) {
     const QFileInfo file(path);
     if (!file.isFile() || static_cast<std::size_t>(file.size()) <= limit)

@@ -24,6 +24,10 @@ inline constexpr std::size_t TextFileLimit = 16 << 20; // a message, a signature
 // nothing when the file is missing, not regular, or within the bound.
 [[nodiscard]] std::optional<qint64> SizeBeyondLimit(const QString& path, std::size_t limit);
 
+// What stands at a path, links followed, found without opening it.
+enum class FileKind { Missing, Regular, Folder, Fifo, Device, Socket };
+[[nodiscard]] FileKind KindOfFile(const QString& path);
+
 struct [[nodiscard]] WriteResult {
     bool ok = false;
     QString error; // why it failed, for the operator; empty on success

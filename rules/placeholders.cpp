@@ -39,10 +39,13 @@ PlaceholderTable MakePlaceholderTable(const PersonalDetailsRecord& details, cons
     }};
 }
 
-std::string ExpandPlaceholders(std::string_view line, std::span<const Placeholder> table) {
-    std::string out;
-    out.reserve(line.size());
+namespace {
+// The one scan of a line, handing each piece of the result to `put`, so that
+// counting the result and making it cannot disagree.
+template <typename Put>
+void ScanLine(std::string_view line, std::span<const Placeholder> table, Put&& put) {
     std::size_t p = 0;
+    std::size_t plain = 0; // where the run of copied text began
     while (p < line.size()) {
         const Placeholder* match = nullptr;
         if (line[p] == '$') {
@@ -55,21 +58,42 @@ std::string ExpandPlaceholders(std::string_view line, std::span<const Placeholde
             }
         }
         if (match) {
-            out += match->value;
+            put(line.substr(plain, p - plain));
+            put(std::string_view(match->value));
             p += match->upper.size();
+            plain = p;
         } else {
-            out += line[p];
             ++p;
         }
     }
+    put(line.substr(plain));
+}
+
+template <typename Put>
+void ScanSignature(std::string_view fileBytes, std::span<const Placeholder> table, Put&& put) {
+    ForEachLine(fileBytes, [&](std::string_view line) {
+        ScanLine(line, table, put);
+        put(std::string_view("\r\n"));
+    });
+}
+} // namespace
+
+std::string ExpandPlaceholders(std::string_view line, std::span<const Placeholder> table) {
+    std::string out;
+    out.reserve(line.size());
+    ScanLine(line, table, [&](std::string_view piece) { out += piece; });
     return out;
+}
+
+std::size_t SignatureTextSize(std::string_view fileBytes, std::span<const Placeholder> table) {
+    std::size_t size = 0;
+    ScanSignature(fileBytes, table, [&](std::string_view piece) { size += piece.size(); });
+    return size;
 }
 
 std::string SignatureText(std::string_view fileBytes, std::span<const Placeholder> table) {
     std::string out;
-    for (const std::string& line : SplitLines(fileBytes)) {
-        out += ExpandPlaceholders(line, table);
-        out += "\r\n";
-    }
+    out.reserve(SignatureTextSize(fileBytes, table));
+    ScanSignature(fileBytes, table, [&](std::string_view piece) { out += piece; });
     return out;
 }

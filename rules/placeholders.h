@@ -47,3 +47,7 @@ std::string ExpandPlaceholders(std::string_view line, std::span<const Placeholde
 // by CR LF; blank lines stay, a last line without a line end gets one, and an
 // empty file gives nothing.
 std::string SignatureText(std::string_view fileBytes, std::span<const Placeholder> table);
+
+// The size in bytes SignatureText gives, counted without making the text, so
+// that a signature too large to insert is known before anything is made.
+std::size_t SignatureTextSize(std::string_view fileBytes, std::span<const Placeholder> table);

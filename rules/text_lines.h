@@ -11,6 +11,22 @@
 // start another line, so "a\r\nb\r\n" and "a\r\nb" both give {"a", "b"}.
 [[nodiscard]] std::vector<std::string> SplitLines(std::string_view bytes);
 
+// Calls `each` with every line SplitLines would give, seen in place.
+template <typename Each> void ForEachLine(std::string_view bytes, Each&& each) {
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        each(bytes.substr(begin, i - begin));
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        begin = i + 1;
+    }
+    if (begin < bytes.size())
+        each(bytes.substr(begin));
+}
+
 // True when the bytes end with a line end (CR or LF).
 bool EndsWithLineEnd(std::string_view bytes);
 

@@ -14,7 +14,8 @@ run=(cmake make g++ qt6-base-dev libfontconfig-dev fonts-wine)
 # dpkg-shlibdeps for the package.
 test=(xvfb xdotool xclip x11-utils desktop-file-utils appstream dpkg-dev)
 # libxcb-damage0-dev: the start-up benchmark sees the window's drawing through it.
-bench=(libxcb-damage0-dev)
+# python3-pil: the window screenshots are grabbed and compared with it.
+bench=(libxcb-damage0-dev python3-pil)
 case ${1:-} in
     run) packages=("${run[@]}") ;;
     test) packages=("${run[@]}" "${test[@]}") ;;

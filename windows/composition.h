@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include <QString>
 
 // What the supporting windows may do with the message being composed in the
@@ -22,6 +24,8 @@ public:
     virtual void AddToCallBox(const QString& callSign) = 0;
     // The call box, message name, subject and text emptied, the line count started afresh.
     virtual void EmptyComposition() = 0;
+    // How much more the message text can take, as MessageTextLimit counts.
+    virtual std::size_t MessageRoom() const = 0;
     // The message name shown, "" when there is none.
     virtual QString MessageName() const = 0;
     // The keyboard focus given to the message text.

@@ -8,6 +8,7 @@
 #include "platform/eight_bit.h"
 #include "platform/file_list_box.h"
 #include "platform/key_preview.h"
+#include "platform/msgbox.h"
 #include "platform/text_file.h"
 #include "platform/window_setup.h"
 #include "rules/key_codes.h"
@@ -15,6 +16,7 @@
 #include "rules/placeholders.h"
 #include "ui_SIGFORM.h"
 #include "windows/composition.h"
+#include "windows/message_room.h"
 
 namespace {
 // The client area below the menu bar, in pixels at 96 dpi (2775 x 3390 twips).
@@ -99,10 +101,23 @@ void Sigform::File1_Click() {
 }
 
 QString Sigform::SignatureOf(const QString& name) const {
+    const QString path = state_.ProgramFolder + QLatin1Char('/') + name;
+    const QString what = QStringLiteral("The Signature ") + name;
+    const QString undone = QStringLiteral("Nothing Has Been Added.");
+    const QString title = QStringLiteral("ADD SIG FILE");
+    if (const QString why = NotAFileText(what, path, undone); !why.isEmpty()) {
+        MsgBox(why, MsgBoxType::Stop, title);
+        return {};
+    }
+    if (const auto size = SizeBeyondLimit(path, MessageTextLimit)) {
+        MsgBox(
+            NoRoomText(what, static_cast<std::size_t>(*size), composition_.MessageRoom(), undone),
+            MsgBoxType::Stop, title);
+        return {};
+    }
     // The list may be older than the folder: a file gone or unreadable since
     // gives nothing, as an empty one does.
-    const std::optional<std::string> bytes =
-        ReadFileBytes(state_.ProgramFolder + QLatin1Char('/') + name, TextFileLimit);
+    const std::optional<std::string> bytes = ReadFileBytes(path, MessageTextLimit);
     if (!bytes)
         return {};
     // One reading of the clock for the whole signature.
@@ -113,5 +128,12 @@ QString Sigform::SignatureOf(const QString& name) const {
     const std::string zone = packetIni ? TimeZoneFromPacketIni(*packetIni) : std::string();
     const PlaceholderTable table =
         MakePlaceholderTable(state_.PersonalDetails, ReadingOf(now), ToEightBit(month), zone);
+    // Counted before it is made: long values in many placeholders could make
+    // far more than any message holds out of a small file.
+    const std::size_t size = SignatureTextSize(*bytes, table);
+    if (size > composition_.MessageRoom()) {
+        MsgBox(NoRoomText(what, size, composition_.MessageRoom(), undone), MsgBoxType::Stop, title);
+        return {};
+    }
     return FromEightBit(SignatureText(*bytes, table));
 }

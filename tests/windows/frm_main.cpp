@@ -73,7 +73,8 @@ private slots:
             QCOMPARE(items[i]->objectName(), names[i]);
             QCOMPARE(items[i]->text(), captions[i]);
             QVERIFY(!items[i]->menu());
-            QVERIFY(items[i]->isEnabled());
+            // The two clipboard items wait for the message text's focus.
+            QCOMPARE(items[i]->isEnabled(), !names[i].startsWith("paste"));
             QCOMPARE(QKeySequence::mnemonic(items[i]->text()),
                      QKeySequence(Qt::ALT | Qt::Key(keys[i].unicode())));
         }

@@ -78,8 +78,7 @@ private slots:
     void clipboardItemsFollowTheMessageText() {
         MainWindowFixture f;
         FrmMain& w = f.start();
-        for (const char* name :
-             {"exitmnu", "aboutmnu", "callsmnu", "pastemnu", "paste2mnu", "pfrommnu", "wizmnu"})
+        for (const char* name : {"exitmnu", "aboutmnu", "callsmnu", "pfrommnu", "wizmnu"})
             QVERIFY2(Item(w, name)->isEnabled(), name);
         Text2Of(w)->setFocus();
         QVERIFY(!Item(w, "pastemnu")->isEnabled());
@@ -228,7 +227,6 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("missing") << "gone.txt";
         QTest::newRow("folder") << "TEXT";
-        QTest::newRow("pipe") << "pipe.txt";
     }
     void pasteFromWhatIsNoFile() {
         QFETCH(QString, name);
