@@ -32,8 +32,13 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
+# A failure inside $(...) ends the test itself too, not only that subshell:
+# "e2e_focus "$(e2e_wait_window ...)"" must not go on without its window.
+E2E_SHELL=$$
+trap 'exit 1' USR1
 e2e_fail() {
     echo "FAIL: $*" >&2
+    [ "$BASHPID" = "$E2E_SHELL" ] || kill -USR1 "$E2E_SHELL"
     exit 1
 }
 
@@ -177,9 +182,11 @@ e2e_answer() {
 e2e_unmapped() { ! xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
 
 # Without a window manager the input focus is set directly; --sync waits
-# until the window has it.
+# until the window has it (bounded, so a window that never takes it fails
+# the test with its logs rather than running into CTest's time limit).
 e2e_focus() {
-    xdotool windowfocus --sync "$1"
+    [ -n "$1" ] || e2e_fail "no window to focus"
+    timeout 30 xdotool windowfocus --sync "$1" || e2e_fail "the window $1 did not take the focus"
 }
 
 # Keys by their X names, as xdotool takes them: Return, Escape, alt+s, Tab ...
