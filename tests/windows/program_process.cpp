@@ -453,10 +453,14 @@ private slots:
     }
     void idleClientsHoldNoStartOut() {
         QFETCH(int, idle);
-        TestProgramFolder folder;
         SingleCopy single;
-        single.SetFolder(folder.path());
         QVERIFY(single.Listen());
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        single.SetFolder(f.folder.path());
+        connect(&single, &SingleCopy::restoreRequested, &w, &FrmMain::BringToFront);
+        w.showMinimized();
+        QVERIFY(w.isMinimized());
         QSignalSpy restored(&single, &SingleCopy::restoreRequested);
         std::vector<int> clients;
         for (int i = 0; i < idle; ++i) {
@@ -465,12 +469,13 @@ private slots:
         }
         QProcess later;
         Prepare(later);
-        later.start(kProgram, {QStringLiteral("--folder"), folder.path()});
+        later.start(kProgram, {QStringLiteral("--folder"), f.folder.path()});
         QVERIFY(later.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(later.state() == QProcess::NotRunning, 15000);
         QCOMPARE(later.readAllStandardError(), QByteArray());
         QCOMPARE(later.exitCode(), 0);
         QCOMPARE(restored.count(), 1);
+        QTRY_VERIFY(!w.isMinimized());
         for (const int fd : clients)
             ::close(fd);
     }
