@@ -1,7 +1,10 @@
 #include <cstdio>
+#include <optional>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "composer/frm_main.h"
 #include "platform/msgbox.h"
@@ -62,6 +65,15 @@ int RefuseStart(const QString& why, int& argc, char* argv[]) {
                  "cannot be taken: %s.\n",
                  why.toLocal8Bit().constData());
     if (DisplayIsThere()) {
+        // Without a private folder the toolkit would warn and make its runtime
+        // folder under a name anyone can guess; it gets a fresh one of its own
+        // for the box.
+        std::optional<QTemporaryDir> runtime;
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            runtime.emplace(QDir::tempPath() + QStringLiteral("/bramtove-XXXXXX"));
+            if (runtime->isValid())
+                qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
+        }
         QApplication app(argc, argv);
         MsgBox(QStringLiteral("BRAMTOve Was Not Started: Only One Copy May Run, And The Lock "
                               "That Decides It Cannot Be Taken.\n\n") +
