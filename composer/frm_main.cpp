@@ -130,6 +130,9 @@ void FrmMain::FinishStart() {
         return;
     PrepareDesignFontFrom(nameDesignFont_, fonts_);
     FillCallBoxNow();
+    // What saves cut off by a crash left behind; a file that is not saved
+    // again in this run would keep its leftover for good.
+    RemoveWriteLeftovers(state_.ProgramFolder);
     // The icon is drawn by the desktop, not in the window.
     setWindowIcon(ProgramIcon());
 }

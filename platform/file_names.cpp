@@ -77,10 +77,3 @@ bool HasFileNamed(const QString& folder, std::string_view upperCaseName) {
 bool IsFolder(const QString& path) {
     return QFileInfo(path).isDir();
 }
-
-RemoveResult RemoveFile(const QString& path) {
-    QFile file(path);
-    if (file.remove())
-        return {true, {}};
-    return {false, file.errorString()};
-}

@@ -18,11 +18,3 @@ bool HasFileNamed(const QString& folder, std::string_view upperCaseName);
 
 // True when the path names an existing folder (not a file).
 bool IsFolder(const QString& path);
-
-struct RemoveResult {
-    bool ok = false;
-    QString error; // why it failed, for the operator; empty on success
-};
-
-// Deletes one file. A file that is already gone, or a folder, is a failure.
-[[nodiscard]] RemoveResult RemoveFile(const QString& path);

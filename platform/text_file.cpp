@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 #include <dirent.h>
@@ -155,44 +156,126 @@ bool Inside(const std::string& file, const std::string& folder) {
     return file.size() > prefix.size() && file.starts_with(prefix);
 }
 
+bool InsideOrSame(const std::string& folder, const std::string& bound) {
+    return folder == bound || Inside(folder, bound);
+}
+
+// A folder held open, with the path it has now that it is open. A name is
+// changed only through such a folder once it was seen inside the program
+// folder: a link put in place of any folder on the way afterwards changes
+// nothing of where the change lands.
+struct OpenFolder {
+    int fd = -1;
+    std::string path;
+    ~OpenFolder() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Opens the folder (links followed) and learns where it is; false with errno
+// set when it cannot be opened.
+bool OpenFolderAt(const std::string& folder, OpenFolder& out) {
+    out.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (out.fd < 0)
+        return false;
+    std::string link = "/proc/self/fd/" + std::to_string(out.fd);
+    std::string target(4096, '\0');
+    const ssize_t n = ::readlink(link.c_str(), target.data(), target.size());
+    if (n > 0 && static_cast<std::size_t>(n) < target.size()) {
+        target.resize(static_cast<std::size_t>(n));
+        out.path = target;
+        return true;
+    }
+    // Without /proc: the path now, if it still names the folder held open.
+    const auto real = RealPath(folder);
+    struct stat held {
+    }, named{};
+    if (!real || ::fstat(out.fd, &held) != 0 || ::stat(real->c_str(), &named) != 0 ||
+        held.st_dev != named.st_dev || held.st_ino != named.st_ino) {
+        errno = ENOENT;
+        return false;
+    }
+    out.path = *real;
+    return true;
+}
+
 std::string TemporaryPrefix(const std::string& name) {
     return "." + name + ".bramtove-";
 }
 
-// Hidden files of the program's own left by a write of `name` that was cut
-// off between its start and its rename.
-void RemoveLeftovers(const std::string& folder, const std::string& name) {
+constexpr char TemporaryMark[] = ".bramtove-";
+constexpr std::size_t TemporaryMarkSize = sizeof TemporaryMark - 1;
+constexpr std::size_t SuffixSize = 6;
+constexpr char SuffixLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// True for a name the writer gives its hidden files, of any file:
+// "." + name + ".bramtove-" + six letters or digits.
+bool IsTemporaryName(std::string_view entry) {
+    if (entry.size() < 2 + TemporaryMarkSize + SuffixSize || entry.front() != '.')
+        return false;
+    const std::string_view suffix = entry.substr(entry.size() - SuffixSize);
+    const std::string_view mark =
+        entry.substr(entry.size() - SuffixSize - TemporaryMarkSize, TemporaryMarkSize);
+    return mark == TemporaryMark &&
+           suffix.find_first_not_of(SuffixLetters) == std::string_view::npos;
+}
+
+// Removes the hidden files of the writer's own in the folder held open, of
+// the file `name` or, with `name` empty, of any file. Only regular files go;
+// the name itself is removed, so a link is never followed.
+void RemoveLeftoversIn(int folder, const std::string& name) {
     const std::string prefix = TemporaryPrefix(name);
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
+    const int listing = ::dup(folder);
+    if (listing < 0)
         return;
+    DIR* dir = ::fdopendir(listing);
+    if (!dir) {
+        ::close(listing);
+        return;
+    }
+    // Rewound: the copy of the descriptor shares its place in the folder.
+    ::rewinddir(dir);
     while (const dirent* entry = ::readdir(dir)) {
-        const std::string entryName = entry->d_name;
-        if (entryName.size() != prefix.size() + 6 || !entryName.starts_with(prefix))
+        const std::string_view entryName = entry->d_name;
+        if (!IsTemporaryName(entryName))
             continue;
-        const std::string path = folder + "/" + entryName;
+        if (!name.empty() &&
+            (entryName.size() != prefix.size() + SuffixSize || !entryName.starts_with(prefix)))
+            continue;
         struct stat st {};
-        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            ::unlink(path.c_str());
+        if (::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(folder, entry->d_name, 0);
     }
     ::closedir(dir);
 }
 
 // A new hidden file beside the target, made by this call alone.
-int CreateTemporary(const std::string& folder, const std::string& name, std::string& made) {
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+int CreateTemporary(int folder, const std::string& name, std::string& made) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string suffix;
-        for (int i = 0; i < 6; ++i)
-            suffix += letters[QRandomGenerator::global()->bounded(62)];
-        made = folder + "/" + TemporaryPrefix(name) + suffix;
+        for (std::size_t i = 0; i < SuffixSize; ++i)
+            suffix += SuffixLetters[QRandomGenerator::global()->bounded(62)];
+        made = TemporaryPrefix(name) + suffix;
         if (Fails(ScopedWriteFault::Step::Create))
             return -1;
-        const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::openat(folder, made.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
     return -1;
+}
+
+QString OutsideRefusal(const std::string& target, const std::string& bound, const char* what) {
+    return QStringLiteral("The Name Leads Through A Link To ") +
+           QDir::toNativeSeparators(Decoded(target)) + QStringLiteral(", Outside ") +
+           QDir::toNativeSeparators(Decoded(bound)) + QStringLiteral(", Where Nothing Is ") +
+           QLatin1String(what) + QLatin1Char('.');
+}
+
+bool IsDotName(const std::string& name) {
+    return name.empty() || name == "." || name == "..";
 }
 
 WriteResult Failed(int error) {
@@ -240,27 +323,29 @@ WriteResult WriteFileAtomic(const QString& programFolder, const QString& path,
     const auto target = WrittenFile(Encoded(path));
     if (!target)
         return Failed(errno);
-    if (!Inside(*target, *bound))
-        return {false, QStringLiteral("The Name Leads Through A Link To ") +
-                           QDir::toNativeSeparators(Decoded(*target)) +
-                           QStringLiteral(", Outside ") +
-                           QDir::toNativeSeparators(Decoded(*bound)) +
-                           QStringLiteral(", Where Nothing Is Written.")};
-    const std::string folder = Folder(*target);
     const std::string name = LastPart(*target);
-    RemoveLeftovers(folder, name);
+    if (!Inside(*target, *bound) || IsDotName(name))
+        return {false, OutsideRefusal(*target, *bound, "Written")};
+    // Every step below names the file inside the folder held open, which is
+    // looked at again now that it is open.
+    OpenFolder folder;
+    if (!OpenFolderAt(Folder(*target), folder))
+        return Failed(errno);
+    if (!InsideOrSame(folder.path, *bound))
+        return {false, OutsideRefusal(folder.path + "/" + name, *bound, "Written")};
+    RemoveLeftoversIn(folder.fd, name);
 
     std::string temporary;
-    Fd fd(CreateTemporary(folder, name, temporary));
+    Fd fd(CreateTemporary(folder.fd, name, temporary));
     if (fd.get() < 0)
         return Failed(errno);
     auto fail = [&](int error) {
-        ::unlink(temporary.c_str());
+        ::unlinkat(folder.fd, temporary.c_str(), 0);
         return Failed(error);
     };
     // A file that is replaced keeps its permissions.
     struct stat old {};
-    if (::stat(target->c_str(), &old) == 0 && S_ISREG(old.st_mode))
+    if (::fstatat(folder.fd, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode))
         ::fchmod(fd.get(), old.st_mode & 07777);
     if (!WriteAll(fd.get(), bytes))
         return fail(errno);
@@ -271,13 +356,44 @@ WriteResult WriteFileAtomic(const QString& programFolder, const QString& path,
     const bool closed = ::close(fd.release()) == 0;
     if (Fails(ScopedWriteFault::Step::Close) || !closed)
         return fail(errno);
-    if (Fails(ScopedWriteFault::Step::Rename) || ::rename(temporary.c_str(), target->c_str()) != 0)
+    if (Fails(ScopedWriteFault::Step::Rename) ||
+        ::renameat(folder.fd, temporary.c_str(), folder.fd, name.c_str()) != 0)
         return fail(errno);
     // The new name itself made lasting, as far as the file system allows.
-    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0)
-        ::fsync(dir.get());
+    ::fsync(folder.fd);
     return {true, {}};
+}
+
+RemoveResult RemoveFileInside(const QString& programFolder, const QString& path) {
+    const auto bound = RealPath(Encoded(programFolder));
+    if (!bound)
+        return Failed(errno);
+    const std::string file = Encoded(path);
+    const std::string name = LastPart(file);
+    OpenFolder folder;
+    if (IsDotName(name))
+        return Failed(EINVAL);
+    if (!OpenFolderAt(Folder(file), folder))
+        return Failed(errno);
+    if (!InsideOrSame(folder.path, *bound))
+        return {false, OutsideRefusal(folder.path + "/" + name, *bound, "Removed")};
+    // The name goes; a link at it is removed itself, never what it names.
+    if (::unlinkat(folder.fd, name.c_str(), 0) != 0)
+        return Failed(errno);
+    ::fsync(folder.fd);
+    return {true, {}};
+}
+
+void RemoveWriteLeftovers(const QString& programFolder) {
+    const auto bound = RealPath(Encoded(programFolder));
+    if (!bound)
+        return;
+    for (const QString& part : {QString(), QStringLiteral("TEXT"), QStringLiteral("SCRIPTS")}) {
+        const QString path = part.isEmpty() ? programFolder : ResolveName(programFolder, part);
+        OpenFolder folder;
+        if (OpenFolderAt(Encoded(path), folder) && InsideOrSame(folder.path, *bound))
+            RemoveLeftoversIn(folder.fd, {});
+    }
 }
 
 ScopedWriteFault::ScopedWriteFault(Step at, int error, int nth) {

@@ -44,6 +44,19 @@ struct [[nodiscard]] WriteResult {
 WriteResult WriteFileAtomic(const QString& programFolder, const QString& path,
                             const std::string& bytes);
 
+using RemoveResult = WriteResult;
+
+// Removes one file by the same rule: the folder it is in, links followed, must
+// be inside `programFolder`, or nothing is removed and the reason says where
+// the name leads. A link at the name is removed itself, never what it names;
+// a folder, or a file already gone, is a failure.
+[[nodiscard]] RemoveResult RemoveFileInside(const QString& programFolder, const QString& path);
+
+// Removes what interrupted writes left of any file: the writer's hidden files
+// (".<name>.bramtove-XXXXXX", regular files only) in the program folder and in
+// its TEXT and SCRIPTS folders, each only while it is inside the program folder.
+void RemoveWriteLeftovers(const QString& programFolder);
+
 // For tests, in the manner of a failing device: while one of these lives, the
 // writer's step `at` fails with `error`. For Step::Write the `nth` write call
 // (counting from 1 for each armed fault) writes half its bytes and the call

@@ -1,9 +1,13 @@
 #include <cstdio>
+#include <optional>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "composer/frm_main.h"
+#include "platform/msgbox.h"
 #include "platform/single_copy.h"
 #include "platform/terminal_folder.h"
 #include "platform/toolkit_ahead.h"
@@ -25,18 +29,58 @@ bool SameFolder(const QString& a, const QString& b) {
     return ca.isEmpty() || cb.isEmpty() ? a == b : ca == cb;
 }
 
-// A later start says nothing unless what it was asked for was not done.
-void TellHandOver(const SingleCopy::HandOver& handed, const QString& wantedFolder) {
-    if (!handed.asked)
+// A later start says nothing unless what it was asked for was not done; the
+// status says whether the running copy took the request.
+int TellHandOver(const SingleCopy::HandOver& handed, const QString& wantedFolder) {
+    if (!handed.asked) {
         std::fputs("bramtove: a copy is already running and could not be asked to come to the "
                    "front.\n",
                    stderr);
-    else if (!wantedFolder.isEmpty() && !handed.folder.isEmpty() &&
-             !SameFolder(wantedFolder, handed.folder))
+        return 1;
+    }
+    if (!wantedFolder.isEmpty() && !handed.folder.isEmpty() &&
+        !SameFolder(wantedFolder, handed.folder))
         std::fprintf(stderr,
                      "bramtove: the running copy was brought to the front; it uses the folder "
                      "%s.\n",
                      QFile::encodeName(handed.folder).constData());
+    return 0;
+}
+
+// A box only where someone can answer it: on a display, not on the toolkit's
+// platforms without one.
+bool DisplayIsThere() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.startsWith("offscreen") || platform.startsWith("minimal"))
+        return false;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Without the lock no copy may run as if it held it: two copies would each
+// save the call list over the other's.
+int RefuseStart(const QString& why, int& argc, char* argv[]) {
+    std::fprintf(stderr,
+                 "bramtove: not started: only one copy may run, and the lock that decides it "
+                 "cannot be taken: %s.\n",
+                 why.toLocal8Bit().constData());
+    if (DisplayIsThere()) {
+        // Without a private folder the toolkit would warn and make its runtime
+        // folder under a name anyone can guess; it gets a fresh one of its own
+        // for the box.
+        std::optional<QTemporaryDir> runtime;
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            runtime.emplace(QDir::tempPath() + QStringLiteral("/bramtove-XXXXXX"));
+            if (runtime->isValid())
+                qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
+        }
+        QApplication app(argc, argv);
+        MsgBox(QStringLiteral("BRAMTOve Was Not Started: Only One Copy May Run, And The Lock "
+                              "That Decides It Cannot Be Taken.\n\n") +
+                   why.left(1).toUpper() + why.mid(1) + QLatin1Char('.'),
+               MsgBoxType::Stop, QStringLiteral("BRAMTOVE"));
+    }
+    return 1;
 }
 } // namespace
 
@@ -63,9 +107,13 @@ int main(int argc, char* argv[]) {
     ProvideRuntimeFolder();
     // Decided before the display is opened: a later start only hands over.
     SingleCopy single;
-    if (!single.Claim()) {
-        TellHandOver(single.HandOverToRunningCopy(), line.folder);
-        return 0;
+    switch (single.Claim()) {
+    case SingleCopy::Decision::ThisCopyRuns:
+        break;
+    case SingleCopy::Decision::AnotherCopyRuns:
+        return TellHandOver(single.HandOverToRunningCopy(), line.folder);
+    case SingleCopy::Decision::Undecided:
+        return RefuseStart(single.whyUndecided(), argc, argv);
     }
 
     // Read while the application object connects to the display; nothing asks

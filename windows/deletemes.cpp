@@ -5,6 +5,7 @@
 
 #include "platform/key_preview.h"
 #include "platform/msgbox.h"
+#include "platform/text_file.h"
 #include "platform/window_setup.h"
 #include "rules/key_codes.h"
 #include "ui_DELETE.h"
@@ -67,7 +68,7 @@ void DeleteMes::OfferToDelete(const PickedMessage& message) {
     if (MsgBox(QStringLiteral("Do You Want To Delete This Message?"), MsgBoxType::Question,
                DeleteTitle) != MsgBoxAnswer::Yes)
         return;
-    const RemoveResult removed = RemoveFile(message.path);
+    const RemoveResult removed = RemoveFileInside(state_.ProgramFolder, message.path);
     if (!removed.ok) {
         // The message stays loaded: the terminal would still send the file.
         MsgBox(QStringLiteral("The Message ") + message.messageName +

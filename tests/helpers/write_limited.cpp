@@ -1,12 +1,12 @@
 // Runs one of the program's writes with the file-size limit set low and the
 // signal for it ignored, so that write() fails with EFBIG part way through,
 // the way it fails with ENOSPC on a full disk.
-//   write_limited LIMIT FOLDER settings|calllist|bytes [COUNT]
-//   write_limited LIMIT FOLDER cut COUNT NAME
+//   write_limited [--killed] LIMIT FOLDER settings|calllist|bytes|file [COUNT] [NAME]
+// "file" writes COUNT bytes to FOLDER/NAME. With --killed the signal keeps its
+// default action: the kernel kills the writer at the write that passes the
+// limit, in the middle of the save, as a crash or a kill -9 would.
 // Exit status 0: the write said it succeeded; 1: it said it failed (the
-// reason on standard output); 2: wrong use. "cut" writes COUNT bytes to the
-// file NAME with the signal left as it is, so the program is killed in the
-// middle of the write, as a crash or a power cut stops it.
+// reason on standard output); 2: wrong use.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -18,19 +18,23 @@
 #include "store/stores.h"
 
 int main(int argc, char* argv[]) {
+    const bool killed = argc > 1 && std::strcmp(argv[1], "--killed") == 0;
+    if (killed) {
+        --argc;
+        ++argv;
+    }
     if (argc < 4)
         return 2;
     const rlim_t limit = std::strtoull(argv[1], nullptr, 10);
     const QString folder = QString::fromLocal8Bit(argv[2]);
     const std::string kind = argv[3];
     const std::size_t count = argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 0;
-    if (kind == "cut") {
-        const rlimit noCore{0, 0};
-        if (argc < 6 || setrlimit(RLIMIT_CORE, &noCore) != 0)
-            return 2;
-    } else {
+    // A killed writer leaves no core file behind in the test's folder.
+    const rlimit noCore{0, 0};
+    if (!killed)
         std::signal(SIGXFSZ, SIG_IGN);
-    }
+    else if (setrlimit(RLIMIT_CORE, &noCore) != 0)
+        return 2;
     const rlimit low{limit, limit};
     if (setrlimit(RLIMIT_FSIZE, &low) != 0)
         return 2;
@@ -50,10 +54,12 @@ int main(int argc, char* argv[]) {
                 "Q0C" + std::to_string(state.CallCount);
         }
         result = SaveCallList(state);
-    } else if (kind == "bytes" || kind == "cut") {
-        const QString name =
-            kind == "cut" ? QString::fromLocal8Bit(argv[5]) : QStringLiteral("file");
-        result = WriteFileAtomic(folder, folder + QLatin1Char('/') + name, std::string(count, 'x'));
+    } else if (kind == "bytes") {
+        result = WriteFileAtomic(folder, folder + QStringLiteral("/file"), std::string(count, 'x'));
+    } else if (kind == "file" && argc > 5) {
+        result =
+            WriteFileAtomic(folder, folder + QLatin1Char('/') + QString::fromLocal8Bit(argv[5]),
+                            std::string(count, 'x'));
     } else {
         return 2;
     }

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QTemporaryDir>
 
 #include "platform/file_list_box.h"
 #include "platform/msgbox.h"
@@ -470,6 +471,69 @@ private slots:
         Text2Of(w)->moveCursor(QTextCursor::End);
         QTest::keyClicks(Text2Of(w), QString(10, 'b') + QStringLiteral(" c"));
         QCOMPARE(TextOf(w), QStringLiteral("Stored") + QString(10, 'b') + QStringLiteral(" c"));
+    }
+
+    // Delete removes nothing outside the program folder, whatever the links:
+    // through a TEXT that leads outside it is refused in the DELETE box and the
+    // message stays loaded; a message that is itself a link loses the link
+    // only; a TEXT linked to a folder inside is used as it is.
+    void deleteKeepsToTheFolder_data() {
+        QTest::addColumn<QString>("linkCase");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("TEXT a link to a folder outside") << "text outside" << true;
+        QTest::newRow("the message a link to a file outside") << "message outside" << false;
+        QTest::newRow("TEXT a link to a folder inside") << "text inside" << false;
+    }
+    void deleteKeepsToTheFolder() {
+        QFETCH(QString, linkCase);
+        QFETCH(bool, refused);
+        MainWindowFixture f;
+        QTemporaryDir outside;
+        const QByteArray stored("Stored\r\n\r\nStored text\r\n");
+        const QString text = f.folder.file("TEXT");
+        QVERIFY(QDir(text).removeRecursively());
+        const QString real = linkCase == "text inside" ? f.folder.file("inbox") : outside.path();
+        QVERIFY(QDir().mkpath(real));
+        QFile theirs(real + "/Q0ABC.MES");
+        QVERIFY(theirs.open(QIODevice::WriteOnly));
+        theirs.write(stored);
+        theirs.close();
+        if (linkCase == "message outside") {
+            QVERIFY(QDir().mkpath(text));
+            QVERIFY(QFile::link(theirs.fileName(), text + "/Q0ABC.MES"));
+        } else {
+            QVERIFY(QFile::link(real, text));
+        }
+        FrmMain& w = f.start();
+        QPointer<QWidget> picker = Open(w, "deletemes");
+        QVERIFY(picker);
+        MsgBoxScript boxes; // Yes to the question
+        Pick(picker, "Q0ABC.MES");
+        WaitGone(picker);
+        const bool outsideKept = linkCase != "text inside";
+        QCOMPARE(QFileInfo::exists(theirs.fileName()), outsideKept);
+        if (outsideKept) {
+            QVERIFY(theirs.open(QIODevice::ReadOnly));
+            QCOMPARE(theirs.readAll(), stored);
+        }
+        // The entry in TEXT goes unless refused (a link is gone as a link).
+        const QFileInfo entry(text + "/Q0ABC.MES");
+        QCOMPARE(entry.exists() || entry.isSymLink(), refused);
+        QCOMPARE(boxes.asked().size(), refused ? 2 : 1);
+        if (refused) {
+            QCOMPARE(boxes.asked()[1].type, 16);
+            QCOMPARE(boxes.asked()[1].title, QStringLiteral("DELETE"));
+            QCOMPARE(boxes.asked()[1].text,
+                     QStringLiteral("The Message Q0ABC.MES Was Not Deleted.\n\nThe Name Leads "
+                                    "Through A Link To ") +
+                         QDir(outside.path()).canonicalPath() +
+                         QStringLiteral("/Q0ABC.MES, Outside ") +
+                         QDir(f.folder.path()).canonicalPath() +
+                         QStringLiteral(", Where Nothing Is Removed."));
+        }
+        const Shown after =
+            refused ? Shown{"Q0ABC", "Q0ABC.MES", "Stored", "Stored text"} : Shown{};
+        QVERIFY2(ShownIn(w) == after, Describe(ShownIn(w)).constData());
     }
 
     // A second click on the delete button while the picker is open brings

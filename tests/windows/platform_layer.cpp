@@ -218,15 +218,15 @@ private slots:
     void removeReportsFailure() {
         TestProgramFolder folder;
         folder.write("TEXT/Q0A.MES", "x");
-        const RemoveResult removed = RemoveFile(folder.file("TEXT/Q0A.MES"));
+        const RemoveResult removed = RemoveFileInside(folder.path(), folder.file("TEXT/Q0A.MES"));
         QVERIFY(removed.ok);
         QVERIFY(removed.error.isEmpty());
         QVERIFY(!QFileInfo::exists(folder.file("TEXT/Q0A.MES")));
-        const RemoveResult gone = RemoveFile(folder.file("TEXT/Q0A.MES"));
+        const RemoveResult gone = RemoveFileInside(folder.path(), folder.file("TEXT/Q0A.MES"));
         QVERIFY(!gone.ok);
         QVERIFY(!gone.error.isEmpty());
         QDir(folder.path()).mkpath("TEXT/Q0DIR.MES/inside");
-        QVERIFY(!RemoveFile(folder.file("TEXT/Q0DIR.MES")).ok);
+        QVERIFY(!RemoveFileInside(folder.path(), folder.file("TEXT/Q0DIR.MES")).ok);
         QVERIFY(QFileInfo(folder.file("TEXT/Q0DIR.MES")).isDir());
     }
 

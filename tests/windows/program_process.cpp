@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -233,7 +234,7 @@ private slots:
         QVERIFY(running);
         // The one left is the running copy: it holds the lock and answers.
         SingleCopy probe;
-        QVERIFY(!probe.Claim());
+        QCOMPARE(probe.Claim(), SingleCopy::Decision::AnotherCopyRuns);
         const SingleCopy::HandOver handed = probe.HandOverToRunningCopy();
         QVERIFY(handed.asked);
         QCOMPARE(handed.folder, folder.path());
@@ -271,7 +272,7 @@ private slots:
             }(),
             15000);
         SingleCopy probe;
-        QVERIFY(!probe.Claim());
+        QCOMPARE(probe.Claim(), SingleCopy::Decision::AnotherCopyRuns);
         QVERIFY(probe.HandOverToRunningCopy().asked);
         QCOMPARE(next.state(), QProcess::Running);
         next.kill();
@@ -281,11 +282,11 @@ private slots:
     void aStaleSocketIsReplaced() {
         SingleCopy single;
         PlantDeadSocket(single.socketPath());
-        QVERIFY(single.Claim());
+        QCOMPARE(single.Claim(), SingleCopy::Decision::ThisCopyRuns);
         QVERIFY(single.Listen());
         SingleCopy second;
         QSignalSpy restored(&single, &SingleCopy::restoreRequested);
-        QVERIFY(!second.Claim());
+        QCOMPARE(second.Claim(), SingleCopy::Decision::AnotherCopyRuns);
         // The running copy answers from this same thread, so the request is
         // sent without waiting for the answer.
         const int fd = Connect(second.socketPath());
@@ -462,18 +463,217 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(deep).constData(), 0700) == 0);
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(deep));
         SingleCopy single;
-        QVERIFY(single.Claim());
+        QCOMPARE(single.Claim(), SingleCopy::Decision::ThisCopyRuns);
         QCOMPARE(single.folder(), deep);
         QVERIFY(!single.Listen());
         SingleCopy again;
-        QVERIFY(!again.Claim());
+        QCOMPARE(again.Claim(), SingleCopy::Decision::AnotherCopyRuns);
         QVERIFY(!again.HandOverToRunningCopy().asked);
 
         TestProgramFolder folder;
         const Run run = RunProgram({QStringLiteral("--folder"), folder.path()});
-        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.err, QByteArray("bramtove: a copy is already running and could not be "
                                      "asked to come to the front.\n"));
+    }
+
+    // Clients that connect and send nothing, however many, never keep a
+    // later start from bringing the running copy to the front.
+    void idleClientsHoldNoStartOut_data() {
+        QTest::addColumn<int>("idle");
+        QTest::newRow("15 idle clients") << 15;
+        QTest::newRow("16 idle clients") << 16;
+        QTest::newRow("40 idle clients") << 40;
+    }
+    void idleClientsHoldNoStartOut() {
+        QFETCH(int, idle);
+        SingleCopy single;
+        QVERIFY(single.Listen());
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        single.SetFolder(f.folder.path());
+        connect(&single, &SingleCopy::restoreRequested, &w, &FrmMain::BringToFront);
+        w.showMinimized();
+        QVERIFY(w.isMinimized());
+        QSignalSpy restored(&single, &SingleCopy::restoreRequested);
+        std::vector<int> clients;
+        for (int i = 0; i < idle; ++i) {
+            clients.push_back(Connect(single.socketPath()));
+            QVERIFY(clients.back() >= 0);
+        }
+        QProcess later;
+        Prepare(later);
+        later.start(kProgram, {QStringLiteral("--folder"), f.folder.path()});
+        QVERIFY(later.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(later.state() == QProcess::NotRunning, 15000);
+        QCOMPARE(later.readAllStandardError(), QByteArray());
+        QCOMPARE(later.exitCode(), 0);
+        QCOMPARE(restored.count(), 1);
+        QTRY_VERIFY(!w.isMinimized());
+        for (const int fd : clients)
+            ::close(fd);
+    }
+
+    // A copy holds the lock but takes no request: a later start says so and
+    // ends with a status that is not 0, in a few seconds.
+    void aStartThatCannotHandOverSaysSo() {
+        SingleCopy holder;
+        QCOMPARE(holder.Claim(), SingleCopy::Decision::ThisCopyRuns);
+        // Listening, as a copy stuck in a long task is, but never accepting.
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(holder.socketPath());
+        std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        QCOMPARE(::listen(fd, 4), 0);
+        TestProgramFolder folder;
+        QElapsedTimer clock;
+        clock.start();
+        const Run run = RunProgram({QStringLiteral("--folder"), folder.path()});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, QByteArray("bramtove: a copy is already running and could not be "
+                                     "asked to come to the front.\n"));
+        QVERIFY2(clock.elapsed() < 15000, QByteArray::number(clock.elapsed()).constData());
+        ::close(fd);
+    }
+
+    // Whatever stands at the lock's name, twenty starts at once give one
+    // running copy (the others hand over to it), or all twenty refuse and say
+    // why; nothing a link names is touched. As root every file opens, so the
+    // starts then run as another user.
+    void brokenLockStillOneCopy_data() {
+        QTest::addColumn<QString>("lockCase");
+        QTest::addColumn<QString>("refusal"); // "" when one copy runs; {runtime} and {cache}
+        QTest::newRow("a folder with nothing in it") << "empty folder"
+                                                     << "";
+        QTest::newRow("a folder holding a file")
+            << "full folder"
+            << "{runtime}/bramtove.lock is a folder holding files, not a lock file";
+        QTest::newRow("a link to /dev/null") << "null link"
+                                             << "";
+        QTest::newRow("a link to another file") << "file link"
+                                                << "";
+        QTest::newRow("a link to a missing file") << "missing link"
+                                                  << "";
+        QTest::newRow("not readable") << "unreadable"
+                                      << "";
+        QTest::newRow("a FIFO") << "fifo"
+                                << "";
+        if (::geteuid() == 0)
+            QTest::newRow("another user's file") << "foreign"
+                                                 << "";
+        QTest::newRow("no runtime folder, the cache folder a link")
+            << "cache link"
+            << "there is no private folder for it: $XDG_RUNTIME_DIR is not set, and "
+               "{cache}/bramtove is a link, not a folder";
+    }
+    void brokenLockStillOneCopy() {
+        QFETCH(QString, lockCase);
+        QFETCH(QString, refusal);
+        TestProgramFolder folder;
+        const QString lock = runtime() + QStringLiteral("/bramtove.lock");
+        const QString other = home_->filePath(QStringLiteral("other"));
+        const QByteArray otherBytes("not a lock\r\n");
+        {
+            QFile file(other);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(otherBytes);
+        }
+        const QByteArray lockBytes = QFile::encodeName(lock);
+        if (lockCase == "empty folder" || lockCase == "full folder")
+            QVERIFY(QDir().mkdir(lock));
+        if (lockCase == "full folder")
+            QVERIFY(QFile::copy(other, lock + QStringLiteral("/kept")));
+        if (lockCase == "null link")
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), lock));
+        if (lockCase == "file link")
+            QVERIFY(QFile::link(other, lock));
+        if (lockCase == "missing link")
+            QVERIFY(QFile::link(other + QStringLiteral(".gone"), lock));
+        if (lockCase == "unreadable" || lockCase == "foreign") {
+            QVERIFY(QFile::copy(other, lock));
+            QCOMPARE(::chmod(lockBytes.constData(), 0), 0);
+        }
+        if (lockCase == "fifo")
+            QCOMPARE(::mkfifo(lockBytes.constData(), 0600), 0);
+        if (lockCase == "cache link") {
+            qunsetenv("XDG_RUNTIME_DIR");
+            QVERIFY(QDir().mkpath(cache()));
+            QVERIFY(QFile::link(runtime(), cache() + QStringLiteral("/bramtove")));
+        }
+        // Root opens any file: the starts run as another user, who owns
+        // everything made here but the foreign file.
+        QString program = kProgram;
+        QStringList prefix;
+        if (::geteuid() == 0) {
+            const QString nobody = QStringLiteral("65534");
+            program = QStringLiteral("setpriv");
+            prefix = {"--reuid=" + nobody, "--regid=" + nobody, QStringLiteral("--clear-groups"),
+                      QStringLiteral("--"), kProgram};
+            QCOMPARE(QProcess::execute(QStringLiteral("chown"),
+                                       {QStringLiteral("-hR"), nobody + ":" + nobody, home_->path(),
+                                        folder.path()}),
+                     0);
+            if (lockCase == "foreign")
+                QCOMPARE(::chown(lockBytes.constData(), 0, 0), 0);
+        }
+        // What the cache link names, or what the folder at the lock's name holds.
+        const QString watched = lockCase == "cache link" ? runtime() : lock;
+        const QStringList before = Snapshot(watched);
+        const QStringList arguments =
+            prefix + QStringList{QStringLiteral("--folder"), folder.path()};
+        std::vector<std::unique_ptr<QProcess>> starts;
+        for (int i = 0; i < 20; ++i) {
+            starts.push_back(std::make_unique<QProcess>());
+            Prepare(*starts.back());
+        }
+        for (auto& start : starts)
+            start->start(program, arguments);
+        const auto ended = [&] {
+            return std::count_if(starts.begin(), starts.end(),
+                                 [](const auto& p) { return p->state() == QProcess::NotRunning; });
+        };
+        const bool refused = !refusal.isEmpty();
+        QTRY_COMPARE_WITH_TIMEOUT(ended(), refused ? 20 : 19, 90000);
+        const QByteArray said =
+            "bramtove: not started: only one copy may run, and the lock that "
+            "decides it cannot be taken: " +
+            QFile::encodeName(
+                QString(refusal).replace("{runtime}", runtime()).replace("{cache}", cache())) +
+            ".\n";
+        QProcess* running = nullptr;
+        for (auto& start : starts) {
+            if (start->state() != QProcess::NotRunning) {
+                running = start.get();
+                continue;
+            }
+            QCOMPARE(start->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(start->readAllStandardError(), refused ? said : QByteArray());
+            QCOMPARE(start->exitCode(), refused ? 1 : 0);
+        }
+        QCOMPARE(running != nullptr, !refused);
+        if (running) {
+            // The one left is the running copy: one more start hands over to it.
+            QProcess more;
+            Prepare(more);
+            more.start(program, arguments);
+            QVERIFY(more.waitForFinished(20000));
+            QCOMPARE(more.readAllStandardError(), QByteArray());
+            QCOMPARE(more.exitCode(), 0);
+            QCOMPARE(running->state(), QProcess::Running);
+            running->kill();
+            QVERIFY(running->waitForFinished());
+        }
+        // What a link named, or a folder held, is as it was.
+        struct stat null;
+        QVERIFY(::stat("/dev/null", &null) == 0 && S_ISCHR(null.st_mode));
+        QFile kept(lockCase == "full folder" ? lock + QStringLiteral("/kept") : other);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), otherBytes);
+        QVERIFY(!QFileInfo::exists(other + QStringLiteral(".gone")));
+        if (lockCase == "cache link" || lockCase == "full folder")
+            QCOMPARE(Snapshot(watched), before);
     }
 };
 

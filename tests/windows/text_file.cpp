@@ -166,6 +166,70 @@ private slots:
         QCOMPARE(check.readAll(), QByteArray("theirs"));
     }
 
+    // Removing keeps to the folder as writing does: nothing is removed in a
+    // folder that a link leads out to, and a link at the name itself goes as a
+    // link, never what it names.
+    void removalKeepsToTheFolder_data() {
+        QTest::addColumn<QString>("link");    // made inside the folder
+        QTest::addColumn<QString>("target");  // "outside/..." or a path inside
+        QTest::addColumn<QString>("removed"); // the name removed
+        QTest::addColumn<QString>("refusal"); // "" when it is removed
+        QTest::newRow("a folder linked outside")
+            << "SCRIPTS"
+            << "outside/"
+            << "SCRIPTS/victim"
+            << "The Name Leads Through A Link To {outside}/victim, Outside {folder}, Where "
+               "Nothing Is Removed.";
+        QTest::newRow("a link at the name") << "TEXT/Q0ABC.MES"
+                                            << "outside/victim"
+                                            << "TEXT/Q0ABC.MES"
+                                            << "";
+        QTest::newRow("a link to a link") << "bramtove.ini"
+                                          << "outside/hop"
+                                          << "bramtove.ini"
+                                          << "";
+        QTest::newRow("a folder linked inside") << "inbox"
+                                                << "TEXT"
+                                                << "inbox/Q0A.MES"
+                                                << "";
+        QTest::newRow("the folder above") << ""
+                                          << ""
+                                          << "TEXT/.." << OsText(EINVAL);
+    }
+    void removalKeepsToTheFolder() {
+        QFETCH(QString, link);
+        QFETCH(QString, target);
+        QFETCH(QString, removed);
+        QFETCH(QString, refusal);
+        TestProgramFolder folder;
+        QTemporaryDir outside;
+        QFile victim(outside.filePath("victim"));
+        QVERIFY(victim.open(QIODevice::WriteOnly));
+        victim.write("theirs");
+        victim.close();
+        QVERIFY(QFile::link(outside.filePath("victim"), outside.filePath("hop")));
+        folder.write("TEXT/Q0A.MES", "mine");
+        if (!link.isEmpty()) {
+            QDir(folder.file(link)).removeRecursively();
+            const QString to = target.startsWith("outside/") ? outside.filePath(target.mid(8))
+                                                             : folder.file(target);
+            QVERIFY(QFile::link(to, folder.file(link)));
+        }
+        const QString canonicalFolder = QDir(folder.path()).canonicalPath();
+        const RemoveResult result = RemoveFileInside(folder.path(), folder.file(removed));
+        QCOMPARE(result.error, QString(refusal)
+                                   .replace("{outside}", QDir(outside.path()).canonicalPath())
+                                   .replace("{folder}", canonicalFolder));
+        QCOMPARE(result.ok, refusal.isEmpty());
+        QCOMPARE(Entries(outside.path()), (QStringList{"hop", "victim"}));
+        QFile check(outside.filePath("victim"));
+        QVERIFY(check.open(QIODevice::ReadOnly));
+        QCOMPARE(check.readAll(), QByteArray("theirs"));
+        const QFileInfo entry(folder.file(removed));
+        QCOMPARE(entry.exists() || entry.isSymLink(), !refusal.isEmpty());
+        QCOMPARE(QFileInfo::exists(folder.file("TEXT/Q0A.MES")), !removed.startsWith("inbox/"));
+    }
+
     // A link that stays inside is followed as before: the file it names gets
     // the bytes and the link stays a link.
     void linksInsideTheFolderAreFollowed() {
@@ -195,8 +259,9 @@ private slots:
         for (const char* name : {"a.txt", "b.txt"}) {
             const QStringList before = Entries(folder.path());
             QProcess helper;
-            helper.start(QStringLiteral(BT_WRITE_LIMITED),
-                         {"4096", folder.path(), "cut", "10000", QString::fromLatin1(name)});
+            helper.start(
+                QStringLiteral(BT_WRITE_LIMITED),
+                {"--killed", "4096", folder.path(), "file", "10000", QString::fromLatin1(name)});
             QVERIFY(helper.waitForFinished(20000));
             QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
             QStringList added = Entries(folder.path());
