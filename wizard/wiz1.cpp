@@ -30,6 +30,7 @@ Wiz1::Wiz1(ProgramState& state, FontRegistry& fonts, QWidget* parent)
     none.fill(Qt::transparent);
     setWindowIcon(QIcon(none));
     ApplyDesign(this, fonts);
+    KeepCoveredPagesHidden(this);
     for (QLineEdit* box : {ui_->Text1, ui_->Text2, ui_->Text3, ui_->Text4})
         KeepToOneLine(box);
 
