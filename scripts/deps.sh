@@ -10,8 +10,11 @@ set -euo pipefail
 # libfontconfig-dev: the start reads the font configuration ahead through it.
 run=(cmake make g++ qt6-base-dev libfontconfig-dev fonts-wine)
 # xvfb, xdotool, xclip: the end-to-end tests; desktop-file-utils, appstream:
-# the menu entry and metainfo checks; dpkg-dev: dpkg-shlibdeps for the package.
-test=(xvfb xdotool xclip desktop-file-utils appstream dpkg-dev)
+# the menu entry and metainfo checks; dpkg-dev: dpkg-shlibdeps for the package;
+# dbus-daemon (dbus-run-session), at-spi2-core (the accessibility bus) and
+# python3-pyatspi: the windows read as a screen reader reads them.
+test=(xvfb xdotool xclip desktop-file-utils appstream dpkg-dev dbus-daemon at-spi2-core
+      python3-pyatspi)
 # libxcb-damage0-dev: the start-up benchmark sees the window's drawing through it.
 bench=(libxcb-damage0-dev)
 case ${1:-} in
