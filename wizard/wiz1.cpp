@@ -31,6 +31,7 @@ Wiz1::Wiz1(ProgramState& state, FontRegistry& fonts, QWidget* parent)
     setWindowIcon(QIcon(none));
     ApplyDesign(this, fonts);
     KeepCoveredPagesHidden(this);
+    ShowFocusMarks(this);
     for (QLineEdit* box : {ui_->Text1, ui_->Text2, ui_->Text3, ui_->Text4})
         KeepToOneLine(box);
 

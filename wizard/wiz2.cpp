@@ -45,6 +45,7 @@ Wiz2::Wiz2(ProgramState& state, FontRegistry& fonts, QWidget* parent)
     setWindowIcon(QIcon(none));
     ApplyDesign(this, fonts);
     KeepCoveredPagesHidden(this);
+    ShowFocusMarks(this);
     // The seven station types are one choice, though two of them lie in front
     // of the pages: one is chosen at a time, Tab enters them once and the
     // arrows move among all seven.
