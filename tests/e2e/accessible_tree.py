@@ -8,10 +8,11 @@ object in it, one a line, indented by depth: role, name, description, states.
 It fails (status 1, saying why) when the window's role is not ROLE; when a
 showing control that takes the focus has no name; when a name or description
 is an object name from the .ui files of UI_FOLDER; when two showing controls
-share role and name; or when the showing controls (role, name, description)
-differ from the lines of the file GOLDEN; or, with FOCUSED, when the control
-with the focus is not the one of that name (a combo box and its text field
-have it together). ACCESSIBLE_RECORD=1 in the environment writes GOLDEN from
+share role and name (the rows of lists and tables aside); or when the showing
+controls (role, name, description) differ from the lines of the file GOLDEN
+("-" for none: a window whose rows change from run to run); or, with FOCUSED,
+when the control with the focus is not the one of that name (a combo box and
+its text field have it together). ACCESSIBLE_RECORD=1 in the environment writes GOLDEN from
 what is found instead.
 """
 import glob
@@ -23,6 +24,7 @@ import pyatspi
 
 APPLICATION = "BRAMTOVE"
 FOCUSED = []
+ITEMS = {"list item", "table cell", "tree item"}
 
 
 def states_of(obj):
@@ -95,6 +97,10 @@ def main():
     names = object_names(ui_folder)
     seen = set()
     for control in controls:
+        # The rows of a list or table are its content, not controls: they
+        # may be blank or alike.
+        if control[0] in ITEMS:
+            continue
         if not control[1]:
             problems.append("a %s without a name" % control[0])
         if control[1] in names or control[2] in names:
@@ -103,16 +109,18 @@ def main():
             problems.append("two of %s %r" % control[:2])
         seen.add(control[:2])
     found = [" | ".join(part.replace("\n", "\\n") for part in control) for control in controls]
-    if os.environ.get("ACCESSIBLE_RECORD"):
-        # Writes the golden list from what is found, to be read through
-        # before it is kept.
-        with open(golden, "w", encoding="utf-8") as f:
-            f.write("".join(line + "\n" for line in found))
-    with open(golden, encoding="utf-8") as f:
-        expected = [line.rstrip("\n") for line in f if line.strip()]
-    if found != expected:
-        problems.append("the controls differ from %s:\n  found:    %s\n  expected: %s"
-                        % (golden, "\n            ".join(found), "\n            ".join(expected)))
+    if golden != "-":
+        if os.environ.get("ACCESSIBLE_RECORD"):
+            # Writes the golden list from what is found, to be read through
+            # before it is kept.
+            with open(golden, "w", encoding="utf-8") as f:
+                f.write("".join(line + "\n" for line in found))
+        with open(golden, encoding="utf-8") as f:
+            expected = [line.rstrip("\n") for line in f if line.strip()]
+        if found != expected:
+            problems.append("the controls differ from %s:\n  found:    %s\n  expected: %s"
+                            % (golden, "\n            ".join(found),
+                               "\n            ".join(expected)))
     if focused is not None and set(FOCUSED) != {focused}:
         problems.append("the focus is on %r, not on %r" % (FOCUSED, focused))
     for problem in problems:

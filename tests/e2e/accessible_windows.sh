@@ -37,8 +37,10 @@ golden=$E2E_SOURCE/tests/fixtures/accessibility
 # focus on the control named $4 when given. The tree is kept in the work
 # folder, and in $E2E_TREES when that names a folder.
 read_window() {
-    local n=0 out="$E2E_WORK/$3.tree"
-    until /usr/bin/python3 "$tree" "$1" "$2" "$golden/$3.txt" "$E2E_SOURCE/resources" \
+    local n=0 out="$E2E_WORK/$3.tree" list="$golden/$3.txt"
+    # The file dialog lists the folder's files with their times.
+    [ "$3" = paste_file ] && list=-
+    until /usr/bin/python3 "$tree" "$1" "$2" "$list" "$E2E_SOURCE/resources" \
         ${4+"$4"} >"$out" 2>&1; do
         sleep 0.2; n=$((n + 1))
         if [ $n -ge 50 ]; then
@@ -67,6 +69,9 @@ read_and_close alt+a "Select Signature" frame sigform
 read_and_close alt+e "Re-Edit" dialog re_edit
 read_and_close alt+d "Delete" frame delete
 read_and_close alt+b "About BRAMTOve" frame about "$(printf 'BRAMTOve V1.20\nI make no claims as to the suitability of\nthis software for any particular purpose.\nI accept no responsibility for any damage\nit may cause to any hardware or software in\nany part of the world.')"
+
+# "Paste File": its name box has the focus, and Esc leaves it.
+read_and_close alt+f "Paste File" dialog paste_file "File name:"
 
 # The wizard, page by page, from the keyboard alone.
 e2e_focus "$E2E_WINDOW"
