@@ -13,6 +13,8 @@ source "$(dirname "$0")/lib.sh"
 # test's bus is a real one, of its own, which the program reaches.
 session_bus=$DBUS_SESSION_BUS_ADDRESS
 e2e_display
+# Xvfb names its display a moment before it takes connections.
+e2e_poll 10 "the display does not answer" xdotool getdisplaygeometry
 export DBUS_SESSION_BUS_ADDRESS=$session_bus
 export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 launcher=""
