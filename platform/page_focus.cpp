@@ -131,9 +131,7 @@ private:
     QWidget* window_;
     bool refreshing_ = false;
 };
-} // namespace
 
-namespace {
 const QButtonGroup* ChoiceOf(const QWidget* w) {
     const auto* option = qobject_cast<const QAbstractButton*>(w);
     const QButtonGroup* group = option ? option->group() : nullptr;
