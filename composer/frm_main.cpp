@@ -2,8 +2,11 @@
 
 #include <utility>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenuBar>
 
 #include "composer/text_size_part.h"
@@ -63,6 +66,8 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent)
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     SetFixedFrame(this, true);
     ui_->File1->setPattern(QStringLiteral("*.MES"));
+    // The call box's own text field is the call box to a screen reader.
+    ui_->Combo1->lineEdit()->setAccessibleName(ui_->Combo1->accessibleName());
 
     connect(ui_->exitmnu, &QAction::triggered, this, &FrmMain::exitmnu_Click);
     connect(ui_->wizmnu, &QAction::triggered, this, &FrmMain::wizmnu_Click);
@@ -133,6 +138,7 @@ void FrmMain::FinishStart() {
     // What saves cut off by a crash left behind; a file that is not saved
     // again in this run would keep its leftover for good.
     RemoveWriteLeftovers(state_.ProgramFolder);
+    ui_->Combo1->view()->setAccessibleName(ui_->Combo1->accessibleName());
     // The icon is drawn by the desktop, not in the window.
     setWindowIcon(ProgramIcon());
 }

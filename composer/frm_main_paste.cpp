@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPointer>
 
 #include "composer/frm_main.h"
 #include "platform/eight_bit.h"
@@ -128,6 +130,7 @@ void FrmMain::PasteIntoText2(const QString& text) {
 }
 
 void FrmMain::pfrommnu_Click() {
+    const QPointer<QWidget> focus = focusWidget();
     const std::optional<QString> chosen =
         OpenFileDialog(this, {.title = QStringLiteral("Paste File"),
                               .filters = {QStringLiteral("Text File (*.TXT)"),
@@ -135,6 +138,11 @@ void FrmMain::pfrommnu_Click() {
                                           QStringLiteral("All Files (*.*)")},
                               .defaultSuffix = QStringLiteral("TXT"),
                               .folder = state_.ProgramFolder});
+    // The dialog gone, the window is made active again with the focus where
+    // it was, so that a screen reader says where the keyboard is.
+    activateWindow();
+    if (focus)
+        focus->setFocus(Qt::ActiveWindowFocusReason);
     if (!chosen)
         return;
     // A name typed without its ending gets "TXT"; the file may be "notes.txt".

@@ -113,6 +113,9 @@ void TextSizePart::Click(std::size_t button) {
 }
 
 void TextSizePart::Mark(std::size_t button) {
-    for (std::size_t i = 0; i < buttons_.size(); ++i)
+    // The red caption shows the chosen size; a screen reader is told it in words.
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
         buttons_[i]->setForeColor(i == button ? ChosenSize : OtherSize);
+        buttons_[i]->setAccessibleDescription(i == button ? QStringLiteral("chosen") : QString());
+    }
 }

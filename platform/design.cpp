@@ -13,6 +13,7 @@
 
 #include <optional>
 
+#include "platform/accessibility.h"
 #include "platform/fonts.h"
 #include "platform/sscommand.h"
 #include "platform/sspanel.h"
@@ -118,6 +119,7 @@ void PrepareDesignFontFrom(const QString& designFont, FontRegistry& fonts) {
 }
 
 void ApplyDesign(QWidget* root, FontRegistry& fonts) {
+    InstallAccessibleKinds();
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     // Every size first: each registration empties the toolkit's font cache,

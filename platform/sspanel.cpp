@@ -1,5 +1,6 @@
 #include "platform/sspanel.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 SSPanel::SSPanel(QWidget* parent) : QFrame(parent) {
@@ -14,6 +15,9 @@ SSPanel::SSPanel(QWidget* parent) : QFrame(parent) {
 void SSPanel::setCaption(const QString& caption) {
     caption_ = caption;
     update();
+    // A screen reader is told the caption as the panel's text.
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void SSPanel::paintEvent(QPaintEvent* event) {

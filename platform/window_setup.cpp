@@ -46,6 +46,26 @@ int PixelsOfPoints(double points) {
     return PointsToPixels(points, TwipsPerPixel());
 }
 
+namespace {
+// The toolkit forgets the mark at every showing of the window.
+class FocusMarksOnShow : public QObject {
+public:
+    explicit FocusMarksOnShow(QWidget* window) : QObject(window) {
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+        return false;
+    }
+};
+} // namespace
+
+void ShowFocusMarks(QWidget* window) {
+    new FocusMarksOnShow(window);
+}
+
 QIcon ProgramIcon() {
     QIcon icon;
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})

@@ -19,6 +19,11 @@ void CentreOnScreen(QWidget* window);
 // never a maximise button.
 void SetFixedFrame(QWidget* window, bool minimise);
 
+// The style's focus mark drawn from the window's first showing, not only once
+// Tab has been pressed in it: a page change or a handler may move the focus,
+// and the keyboard must see where it went.
+void ShowFocusMarks(QWidget* window);
+
 // The program icon at every size it is drawn in, from the program's resources.
 QIcon ProgramIcon();
 

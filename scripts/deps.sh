@@ -11,8 +11,11 @@ set -euo pipefail
 run=(cmake make g++ qt6-base-dev libfontconfig-dev fonts-wine)
 # xvfb, xdotool, xclip, x11-utils (xdpyinfo, xwininfo): the end-to-end tests;
 # desktop-file-utils, appstream: the menu entry and metainfo checks; dpkg-dev:
-# dpkg-shlibdeps for the package.
-test=(xvfb xdotool xclip x11-utils desktop-file-utils appstream dpkg-dev)
+# dpkg-shlibdeps for the package; dbus-daemon (dbus-run-session), at-spi2-core
+# (the accessibility bus) and python3-pyatspi: the windows read as a screen
+# reader reads them.
+test=(xvfb xdotool xclip x11-utils desktop-file-utils appstream dpkg-dev dbus-daemon
+      at-spi2-core python3-pyatspi)
 # libxcb-damage0-dev: the start-up benchmark sees the window's drawing through it.
 # python3-pil: the window screenshots are grabbed and compared with it.
 bench=(libxcb-damage0-dev python3-pil)

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include "platform/accessibility.h"
 #include "platform/design.h"
 #include "platform/key_preview.h"
 #include "platform/window_setup.h"
@@ -30,6 +31,22 @@ AboutSurface::AboutSurface(QWidget* parent) : QWidget(parent) {
     pal.setColor(QPalette::Window, Teal);
     pal.setColor(QPalette::WindowText, Cyan);
     setPalette(pal);
+    // The rows are the window's whole content: the focus rests on them so
+    // that a screen reader reads them as the window opens, and the keyboard
+    // has a place to be.
+    setFocusPolicy(Qt::StrongFocus);
+    SetPaintedText(this, SpokenText());
+}
+
+QString AboutSurface::SpokenText() {
+    // The rules of equals signs only underline; blank rows say nothing.
+    QStringList lines;
+    for (const QString& row : Rows()) {
+        const QString line = row.trimmed();
+        if (!line.isEmpty() && line != QString(line.size(), QLatin1Char('=')))
+            lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 const QStringList& AboutSurface::Rows() {
@@ -60,6 +77,17 @@ void AboutSurface::paintEvent(QPaintEvent*) {
         painter.drawText(0, baseline, row);
         baseline += metrics.lineSpacing();
     }
+    if (hasFocus())
+        DrawFocusMark(painter, rect());
+}
+
+void AboutSurface::DrawFocusMark(QPainter& painter, const QRect& area) {
+    // A dotted frame round the rows, in their colour.
+    QPen dots(Cyan, 0);
+    dots.setDashPattern({1, 1});
+    painter.setPen(dots);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
 }
 
 About::About(FontRegistry& fonts, QWidget* parent)
@@ -81,6 +109,7 @@ About::~About() = default;
 
 void About::Form_Load() {
     CentreOnScreen(this);
+    ui_->Surface->setFocus();
 }
 
 void About::Form_KeyPress(int keyAscii) {

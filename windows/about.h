@@ -7,6 +7,8 @@
 #include <QWidget>
 
 class FontRegistry;
+class QPainter;
+class QRect;
 namespace Ui {
 class about;
 }
@@ -20,6 +22,10 @@ public:
 
     // The rows in order from the top, leading blanks included.
     static const QStringList& Rows();
+    // The rows' words as a screen reader is given them, one line a row.
+    static QString SpokenText();
+    // The focus mark drawn round the rows while they have the focus.
+    static void DrawFocusMark(QPainter& painter, const QRect& area);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -30,6 +30,8 @@ Wiz1::Wiz1(ProgramState& state, FontRegistry& fonts, QWidget* parent)
     none.fill(Qt::transparent);
     setWindowIcon(QIcon(none));
     ApplyDesign(this, fonts);
+    KeepCoveredPagesHidden(this);
+    ShowFocusMarks(this);
     for (QLineEdit* box : {ui_->Text1, ui_->Text2, ui_->Text3, ui_->Text4})
         KeepToOneLine(box);
 

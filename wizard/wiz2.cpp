@@ -11,6 +11,7 @@
 #include "platform/file_names.h"
 #include "platform/key_preview.h"
 #include "platform/msgbox.h"
+#include "platform/option_choice.h"
 #include "platform/page_focus.h"
 #include "platform/text_box.h"
 #include "platform/text_file.h"
@@ -43,6 +44,13 @@ Wiz2::Wiz2(ProgramState& state, FontRegistry& fonts, QWidget* parent)
     none.fill(Qt::transparent);
     setWindowIcon(QIcon(none));
     ApplyDesign(this, fonts);
+    KeepCoveredPagesHidden(this);
+    ShowFocusMarks(this);
+    // The seven station types are one choice, though two of them lie in front
+    // of the pages: one is chosen at a time, Tab enters them once and the
+    // arrows move among all seven.
+    MakeOneChoice(this, {ui_->Option1, ui_->Option2, ui_->Option3, ui_->Option4, ui_->Option5,
+                         ui_->Option6, ui_->Option7});
 
     const auto click = [this](QAbstractButton* button, void (Wiz2::*handler)()) {
         connect(button, &QAbstractButton::clicked, this, handler);

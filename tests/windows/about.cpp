@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenuBar>
 #include <QPainter>
@@ -33,8 +34,9 @@ const QStringList kRows{
 };
 
 // The surface as it must look: cyan rows, one line of the font each, from the
-// top left corner of a teal surface.
-QImage Expected(QSize size, const QFont& font) {
+// top left corner of a teal surface, and with the focus a dotted cyan frame
+// round its edge.
+QImage Expected(QSize size, const QFont& font, bool focused) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(kTeal);
     QPainter painter(&image);
@@ -45,6 +47,12 @@ QImage Expected(QSize size, const QFont& font) {
     for (const QString& row : kRows) {
         painter.drawText(0, baseline, row);
         baseline += metrics.lineSpacing();
+    }
+    if (focused) {
+        QPen dots(kCyan, 0);
+        dots.setDashPattern({1, 1});
+        painter.setPen(dots);
+        painter.drawRect(QRect(QPoint(0, 0), size).adjusted(0, 0, -1, -1));
     }
     return image;
 }
@@ -103,7 +111,9 @@ private slots:
         QCOMPARE(AboutSurface::Rows(), kRows);
         AboutOpened a;
         for (int opening = 1; opening <= 2; ++opening) {
-            const QImage expected = Expected(a.surface()->size(), a.surface()->font());
+            // The rows hold the focus, as nothing else in the window can.
+            QVERIFY(a.surface()->hasFocus());
+            const QImage expected = Expected(a.surface()->size(), a.surface()->font(), true);
             QCOMPARE(a.surface()->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
             a.surface()->update();
             QCOMPARE(a.surface()->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
@@ -112,6 +122,24 @@ private slots:
             if (opening == 1)
                 a.open();
         }
+    }
+
+    // A screen reader finds the rows as the window's static text, with the
+    // focus, and reads every word of them.
+    void rowsReadAloud() {
+        AboutOpened a;
+        QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(a.surface());
+        QVERIFY(rows);
+        QCOMPARE(rows->role(), QAccessible::StaticText);
+        QVERIFY(rows->state().focusable);
+        QVERIFY(rows->state().focused);
+        QCOMPARE(rows->text(QAccessible::Name),
+                 QStringLiteral("BRAMTOve V1.20\n"
+                                "I make no claims as to the suitability of\n"
+                                "this software for any particular purpose.\n"
+                                "I accept no responsibility for any damage\n"
+                                "it may cause to any hardware or software in\n"
+                                "any part of the world."));
     }
 
     void closes_data() {

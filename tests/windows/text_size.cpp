@@ -181,6 +181,10 @@ private slots:
             const SizeButtonInfo& info = SizeButtons[std::size_t(i)];
             QTest::mouseClick(SizeButtonOf(w, i), Qt::LeftButton);
             QCOMPARE(Colours(w), Marked(i));
+            // A screen reader is told the chosen size in words, not by colour.
+            for (int j = 0; j < 6; ++j)
+                QCOMPARE(SizeButtonOf(w, j)->accessibleDescription(),
+                         j == i ? QStringLiteral("chosen") : QString());
             QCOMPARE(f.state.FontSizeSetting, std::string(info.stored));
             VerifyTerminalFont(w, info.points);
             QCOMPARE(f.folder.read("bramtove.ini"), Settings(QByteArray(info.stored.data())));

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleOption>
 
 #include <cerrno>
 #include <cstring>
@@ -21,6 +22,7 @@
 #include "composer/frm_main.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
+#include "platform/page_focus.h"
 #include "platform/sscommand.h"
 #include "platform/text_file.h"
 #include "platform/window_setup.h"
@@ -351,7 +353,7 @@ private slots:
         z.click1("Command4");
         QCOMPARE(tabs(4), QStringLiteral("Command11 Command5 Command6 Text2"));
         z.click1("Command6");
-        QCOMPARE(tabs(5), QStringLiteral("Command7 Command8 Command3D1 Command3D2 Command11"));
+        QCOMPARE(tabs(5), QStringLiteral("Command8 Command3D1 Command3D2 Command11 Command7"));
         z.click1("Command3D1");
         QCOMPARE(tabs(4), QStringLiteral("Command11 Command7 Command8 Text3"));
         z.click1("Command8");
@@ -367,6 +369,106 @@ private slots:
         z.click2("Command2");
         z.c2("Command3")->setFocus();
         QCOMPARE(tabs(3), QStringLiteral("Command4 Command6 Command3"));
+    }
+
+    // At every page change the focus goes to the page in front: to the control
+    // its handler names, else to the page's first control in the tab order.
+    // Nothing a page covers keeps the focus or stays shown, so neither Space
+    // nor a screen reader meets a control nobody can see.
+    void focusFollowsThePage() {
+        Wizard z;
+        // Presses the control with Space, as the keyboard does, and names
+        // where the focus went.
+        const auto press = [](QWidget* control) {
+            control->window()->activateWindow();
+            if (!QTest::qWaitForWindowActive(control->window()))
+                return QStringLiteral("window not active");
+            control->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(control, Qt::Key_Space);
+            const QWidget* focus = control->window()->focusWidget();
+            if (!focus)
+                return QString();
+            // The style draws the focus mark only where it is told the
+            // focus may have come by keyboard.
+            QStyleOption drawn;
+            drawn.initFrom(focus);
+            if (!(drawn.state & QStyle::State_KeyboardFocusChange))
+                return QStringLiteral("no mark on ") + focus->objectName();
+            return focus->objectName();
+        };
+        // The names of the controls that show although a page covers them.
+        const auto coveredShown = [](QWidget* window) {
+            QStringList names;
+            for (QWidget* w : window->findChildren<QWidget*>())
+                if (IsCovered(w) && w->isVisible())
+                    names << w->objectName();
+            return names;
+        };
+        const QStringList none;
+        QCOMPARE(coveredShown(z.w1), none);
+        QCOMPARE(press(z.c1("Command2")), QStringLiteral("Text1"));
+        QCOMPARE(coveredShown(z.w1), none);
+        QCOMPARE(press(z.c1("Command4")), QStringLiteral("Text2"));
+        QCOMPARE(press(z.c1("Command6")), QStringLiteral("Command7"));
+        QCOMPARE(coveredShown(z.w1), none);
+        QVERIFY(z.c1("Command3D1")->isVisible());
+        QCOMPARE(press(z.c1("Command3D2")), QStringLiteral("Text4"));
+        QCOMPARE(coveredShown(z.w1), none);
+        QCOMPARE(press(z.c1("Command9")), QStringLiteral("Command7"));
+        QVERIFY(z.c1("Label6")->isVisible());
+        QCOMPARE(press(z.c1("Command7")), QStringLiteral("Text2"));
+        QCOMPARE(press(z.c1("Command5")), QStringLiteral("Text1"));
+        QCOMPARE(press(z.c1("Command3")), QStringLiteral("Command1"));
+        QCOMPARE(coveredShown(z.w1), none);
+        QVERIFY(z.c1("btnf2")->isVisible());
+
+        z.answer("T", "Q0ABC", "", "");
+
+        z.c2<QRadioButton>("Option7")->setChecked(true);
+        QCOMPARE(press(z.c2("Command2")), QStringLiteral("Command3"));
+        QCOMPARE(coveredShown(z.w2()), none);
+        QCOMPARE(press(z.c2("Command4")), QStringLiteral("Text1"));
+        QCOMPARE(coveredShown(z.w2()), none);
+        QCOMPARE(press(z.c2("Command5")), QStringLiteral("Command3"));
+        QCOMPARE(press(z.c2("Command3")), QStringLiteral("Command1"));
+        QCOMPARE(coveredShown(z.w2()), none);
+        QVERIFY(z.c2("Option1")->isVisible());
+    }
+
+    // The seven station types are one choice: choosing one clears the one
+    // chosen before, wherever it lies; Tab enters the choice at the chosen
+    // type, and the arrows reach all seven.
+    void stationTypesAreOneChoice() {
+        Wizard z;
+        z.answer("T", "Q0ABC", "", "");
+        z.click2("Option1");
+        z.click2("Option7");
+        QVERIFY(!z.c2<QRadioButton>("Option1")->isChecked());
+        z.click2("Command2");
+        QVERIFY(z.c2<QLabel>("Label3")->text().endsWith(QStringLiteral("Type = SALLY")));
+        z.click2("Command3");
+        z.click2("Option2");
+        QVERIFY(!z.c2<QRadioButton>("Option7")->isChecked());
+
+        QWidget* w2 = z.w2();
+        w2->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w2));
+        z.c2("Command2")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(z.c2("Command2"), Qt::Key_Tab);
+        QCOMPARE(w2->focusWidget(), z.c2("Option2"));
+        // Round the seven in their order, both ways: each step chooses the type
+        // it reaches.
+        QStringList reached;
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down,
+                                  Qt::Key_Right, Qt::Key_Down, Qt::Key_Up, Qt::Key_Left}) {
+            QTest::keyClick(w2->focusWidget(), key);
+            QVERIFY(static_cast<QRadioButton*>(w2->focusWidget())->isChecked());
+            reached << w2->focusWidget()->objectName();
+        }
+        QCOMPARE(reached.join(QLatin1Char(' ')),
+                 QStringLiteral("Option3 Option4 Option5 Option6 Option7 Option1 Option7 Option6"));
+        QTest::keyClick(w2->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(w2->focusWidget(), z.c2("Command6"));
     }
 
     // Every page's Back and Next, with each answer copied only by them.
