@@ -401,9 +401,17 @@ QString SingleCopy::MendLock(int openError) {
                 return lockPath + QStringLiteral(" cannot be made readable: ") + SystemError(errno);
             return {};
         }
-        return openError == 0
-                   ? QString()
-                   : lockPath + QStringLiteral(" cannot be opened: ") + SystemError(openError);
+        if (openError == 0)
+            return {};
+        // Another start may have made it readable since the open failed: it
+        // fails for good only when it still fails now.
+        const int fd = ::openat(folderFd_, lockName_.constData(),
+                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(fd);
+            return {};
+        }
+        return lockPath + QStringLiteral(" cannot be opened: ") + SystemError(errno);
     }
     if (S_ISDIR(st.st_mode)) {
         if (::unlinkat(folderFd_, lockName_.constData(), AT_REMOVEDIR) == 0)
