@@ -6,14 +6,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QStyleHints>
-#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include "platform/eight_bit.h"
 #include "platform/file_names.h"
+#include "platform/list_keys.h"
 #include "rules/file_name_order.h"
 #include "rules/file_name_rules.h"
 
@@ -48,32 +47,6 @@ private:
 };
 
 namespace {
-// The current row framed by a dotted line while the list has the focus,
-// whether the focus came by a key or not: the mark shows where Enter picks.
-class FocusMarkDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem plain = option;
-        const bool focus = option.state & QStyle::State_HasFocus;
-        plain.state &= ~QStyle::State_HasFocus;
-        QStyledItemDelegate::paint(painter, plain, index);
-        if (!focus)
-            return;
-        const bool selected = option.state & QStyle::State_Selected;
-        QPen pen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        pen.setCosmetic(true);
-        pen.setDashPattern({1.0, 1.0});
-        painter->save();
-        painter->setPen(pen);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
-        painter->restore();
-    }
-};
-
 // The rest of a click that picked: its release, and the second click of a
 // double-click (near the same place, within the double-click time by the
 // events' own clock), wherever they land once the list has gone. Watches the
@@ -173,7 +146,7 @@ QStringList ListMatchingFiles(const QString& folder, const QString& pattern) {
 
 FileListBox::FileListBox(QWidget* parent) : QListView(parent), model_(new FileNameModel(this)) {
     setModel(model_);
-    setItemDelegate(new FocusMarkDelegate(this));
+    ShowFocusMark(this);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

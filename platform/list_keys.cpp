@@ -3,8 +3,36 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace {
+// The current row framed by a dotted line while the list has the focus,
+// whether the focus came by a key or not: the mark shows where Enter picks.
+class FocusMarkDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem plain = option;
+        const bool focus = option.state & QStyle::State_HasFocus;
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
+        if (!focus)
+            return;
+        const bool selected = option.state & QStyle::State_Selected;
+        QPen pen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        pen.setCosmetic(true);
+        pen.setDashPattern({1.0, 1.0});
+        painter->save();
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
+
 class FirstMoveFilter : public QObject {
 public:
     explicit FirstMoveFilter(QAbstractItemView* list) : QObject(list), list_(list) {
@@ -42,4 +70,8 @@ private:
 
 void ChooseFirstRowOnFirstMove(QAbstractItemView* list) {
     new FirstMoveFilter(list);
+}
+
+void ShowFocusMark(QAbstractItemView* list) {
+    list->setItemDelegate(new FocusMarkDelegate(list));
 }
