@@ -1,6 +1,7 @@
 #include "rules/file_name_order.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -28,13 +29,39 @@ std::string FileNameOrderKey(std::string_view name) {
 }
 
 void SortFileNames(std::vector<std::string>& names) {
-    std::vector<std::pair<std::string, std::string>> keyed;
-    keyed.reserve(names.size());
-    for (std::string& name : names) {
-        std::string key = FileNameOrderKey(name);
-        keyed.emplace_back(std::move(key), std::move(name));
+    // The keys side by side in one buffer; each entry carries its key's
+    // first eight bytes as a number, which settles nearly every comparison.
+    struct Entry {
+        std::uint64_t prefix;
+        std::uint32_t start;
+        std::uint32_t length;
+        std::uint32_t index;
+    };
+    std::string keys;
+    std::vector<Entry> entries;
+    entries.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string key = FileNameOrderKey(names[i]);
+        std::uint64_t prefix = 0;
+        for (std::size_t b = 0; b < sizeof prefix; ++b)
+            prefix = (prefix << 8) | (b < key.size() ? static_cast<unsigned char>(key[b]) : 0U);
+        entries.push_back({prefix, static_cast<std::uint32_t>(keys.size()),
+                           static_cast<std::uint32_t>(key.size()), static_cast<std::uint32_t>(i)});
+        keys += key;
     }
-    std::sort(keyed.begin(), keyed.end());
-    for (std::size_t i = 0; i < names.size(); ++i)
-        names[i] = std::move(keyed[i].second);
+    const auto less = [&](const Entry& a, const Entry& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        const std::string_view x(keys.data() + a.start, a.length);
+        const std::string_view y(keys.data() + b.start, b.length);
+        if (x != y)
+            return x < y;
+        return names[a.index] < names[b.index];
+    };
+    std::sort(entries.begin(), entries.end(), less);
+    std::vector<std::string> sorted;
+    sorted.reserve(names.size());
+    for (const Entry& entry : entries)
+        sorted.push_back(std::move(names[entry.index]));
+    names = std::move(sorted);
 }
