@@ -21,11 +21,15 @@ eval "$(xdotool getwindowgeometry --shell "$sig")"
 menu=$((HEIGHT - 226))
 first_y=$((menu + 33 + 6))
 second_y=$((first_y + 13))
-xdotool mousemove --window "$sig" 40 "$second_y" click 3
-xdotool mousemove --window "$sig" 40 "$second_y" click 2
-e2e_window_shown "Select Signature" || e2e_fail "a right or middle click picked a signature"
-e2e_screenshot signature_after_right_click
-xdotool mousemove --window "$sig" 40 "$first_y" click --repeat 2 --delay 90 1
+# The clicks are handled in order: a window that one of them closed is gone by
+# the time the next is aimed at it (and what it inserted shows in the file).
+click_list() {
+    xdotool mousemove --window "$sig" 40 "$@" 2>/dev/null ||
+        e2e_fail "a right or middle click closed the signature window"
+}
+click_list "$second_y" click 3
+click_list "$second_y" click 2
+click_list "$first_y" click --repeat 2 --delay 90 1
 e2e_wait_gone "Select Signature"
 e2e_focus "$E2E_WINDOW"
 e2e_type "PS"
