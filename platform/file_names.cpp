@@ -1,9 +1,13 @@
 #include "platform/file_names.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <utility>
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -44,19 +48,41 @@ bool NameMatches(std::string_view name, std::string_view upperCaseName) {
 }
 } // namespace
 
-QStringList ListFileNames(const QString& folder) {
-    QStringList names;
+NativePath NativePathOf(const QString& path) {
+    return {QFile::encodeName(path).toStdString()};
+}
+
+NativePath NativePathIn(const QString& folder, std::string_view name) {
+    std::string path = QFile::encodeName(folder).toStdString();
+    path += '/';
+    path += name;
+    return {std::move(path)};
+}
+
+QString ShownFileName(std::string_view name) {
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+std::vector<std::string> ListFileNameBytes(const QString& folder) {
+    std::vector<std::string> names;
     if (folder.isEmpty())
         return names;
     // Read straight from the folder, so thousands of messages are listed
     // without asking after each file in turn.
-    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(QFile::encodeName(folder).constData()),
+                                                  closedir);
     if (!dir)
         return names;
-    while (const dirent* entry = readdir(dir))
-        if (!IsDotEntry(entry->d_name) && !IsFolderEntry(dirfd(dir), entry))
-            names.append(QFile::decodeName(entry->d_name));
-    closedir(dir);
+    while (const dirent* entry = readdir(dir.get()))
+        if (!IsDotEntry(entry->d_name) && !IsFolderEntry(dirfd(dir.get()), entry))
+            names.emplace_back(entry->d_name);
+    return names;
+}
+
+QStringList ListFileNames(const QString& folder) {
+    QStringList names;
+    for (const std::string& name : ListFileNameBytes(folder))
+        names.append(QFile::decodeName(QByteArray::fromStdString(name)));
     return names;
 }
 

@@ -284,19 +284,36 @@ WriteResult Failed(int error) {
 
 } // namespace
 
-std::optional<std::string> ReadFileBytes(const QString& path, std::size_t limit) {
+FileRead ReadFile(const NativePath& path, std::size_t limit) {
+    FileRead read;
+    const auto fail = [&read](FileRead::Failure failure, int error = 0) {
+        read.failure = failure;
+        if (error != 0)
+            read.error = SystemError(error);
+        return read;
+    };
+    const auto missingOr = [](FileRead::Failure other) {
+        return errno == ENOENT ? FileRead::Failure::Missing : other;
+    };
     // Only a regular file is opened, so no device is; it is opened without
     // waiting and looked at again once open, so a FIFO put in its place
     // meanwhile cannot hold the program either.
-    const std::string name = Encoded(path);
+    const std::string& name = path.bytes;
     struct stat st {};
-    if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
+    if (::stat(name.c_str(), &st) != 0)
+        return fail(missingOr(FileRead::Failure::Unreadable), errno);
+    if (!S_ISREG(st.st_mode))
+        return fail(FileRead::Failure::NotAFile);
     Fd fd(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
+    if (fd.get() < 0)
+        return fail(missingOr(FileRead::Failure::Unreadable), errno);
+    if (::fstat(fd.get(), &st) != 0)
+        return fail(FileRead::Failure::Unreadable, errno);
+    if (!S_ISREG(st.st_mode))
+        return fail(FileRead::Failure::NotAFile);
+    read.size = st.st_size;
     if (static_cast<unsigned long long>(st.st_size) > limit)
-        return std::nullopt;
+        return fail(FileRead::Failure::TooLarge);
     std::string bytes;
     char buffer[65536];
     for (;;) {
@@ -304,15 +321,27 @@ std::optional<std::string> ReadFileBytes(const QString& path, std::size_t limit)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return std::nullopt;
+            return fail(FileRead::Failure::Unreadable, errno);
         }
-        if (n == 0)
-            return bytes;
+        if (n == 0) {
+            read.bytes = std::move(bytes);
+            return read;
+        }
         // A file that grows while it is read is still held to its bound.
-        if (bytes.size() + static_cast<std::size_t>(n) > limit)
-            return std::nullopt;
+        if (bytes.size() + static_cast<std::size_t>(n) > limit) {
+            read.size = static_cast<qint64>(bytes.size()) + n;
+            return fail(FileRead::Failure::TooLarge);
+        }
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
+}
+
+std::optional<std::string> ReadFileBytes(const NativePath& path, std::size_t limit) {
+    return ReadFile(path, limit).bytes;
+}
+
+std::optional<std::string> ReadFileBytes(const QString& path, std::size_t limit) {
+    return ReadFile(NativePathOf(path), limit).bytes;
 }
 
 WriteResult WriteFileAtomic(const QString& programFolder, const QString& path,
@@ -365,10 +394,14 @@ WriteResult WriteFileAtomic(const QString& programFolder, const QString& path,
 }
 
 RemoveResult RemoveFileInside(const QString& programFolder, const QString& path) {
+    return RemoveFileInside(programFolder, NativePath{Encoded(path)});
+}
+
+RemoveResult RemoveFileInside(const QString& programFolder, const NativePath& path) {
     const auto bound = RealPath(Encoded(programFolder));
     if (!bound)
         return Failed(errno);
-    const std::string file = Encoded(path);
+    const std::string& file = path.bytes;
     const std::string name = LastPart(file);
     OpenFolder folder;
     if (IsDotName(name))

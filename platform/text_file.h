@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "platform/file_names.h"
+
 // Whole-file access for the program's 8-bit text files.
 
 // Bounds for the readers, each generous for the file it reads: a file past its
@@ -19,6 +21,17 @@ inline constexpr std::size_t TextFileLimit = 16 << 20; // a message, a signature
 // missing, cannot be read, is larger, or is not a regular file: a FIFO, a
 // device or a folder reads as missing, and opening one never waits.
 [[nodiscard]] std::optional<std::string> ReadFileBytes(const QString& path, std::size_t limit);
+[[nodiscard]] std::optional<std::string> ReadFileBytes(const NativePath& path, std::size_t limit);
+
+// The same read, saying why it gave nothing.
+struct FileRead {
+    enum class Failure { None, Missing, NotAFile, TooLarge, Unreadable };
+    std::optional<std::string> bytes; // set exactly when failure is None
+    Failure failure = Failure::None;
+    qint64 size = 0; // the size found; for TooLarge, at least as much as was read
+    QString error;   // for Missing and Unreadable: the system's reason
+};
+[[nodiscard]] FileRead ReadFile(const NativePath& path, std::size_t limit);
 
 // The size of a regular file that ReadFileBytes left unread for its bound, or
 // nothing when the file is missing, not regular, or within the bound.
@@ -51,6 +64,7 @@ using RemoveResult = WriteResult;
 // the name leads. A link at the name is removed itself, never what it names;
 // a folder, or a file already gone, is a failure.
 [[nodiscard]] RemoveResult RemoveFileInside(const QString& programFolder, const QString& path);
+[[nodiscard]] RemoveResult RemoveFileInside(const QString& programFolder, const NativePath& path);
 
 // Removes what interrupted writes left of any file: the writer's hidden files
 // (".<name>.bramtove-XXXXXX", regular files only) in the program folder and in

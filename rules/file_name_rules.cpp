@@ -51,6 +51,18 @@ bool IsPlainFileName(std::string_view name) {
 }
 
 bool MatchesPattern(std::string_view name, std::string_view pattern) {
+    // "*" and an ending with no wildcard ("*.mes"): the name's ending alone,
+    // the common case of a whole folder listed.
+    if (pattern.starts_with('*') && pattern.find_first_of("*?", 1) == std::string_view::npos) {
+        const std::string_view ending = pattern.substr(1);
+        if (name.size() < ending.size())
+            return false;
+        const std::string_view tail = name.substr(name.size() - ending.size());
+        for (std::size_t i = 0; i < ending.size(); ++i)
+            if (FoldAscii(tail[i]) != FoldAscii(ending[i]))
+                return false;
+        return true;
+    }
     // Iterative glob with one backtrack point for the last "*".
     std::size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
     while (n < name.size()) {

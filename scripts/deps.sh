@@ -16,9 +16,10 @@ run=(cmake make g++ qt6-base-dev libfontconfig-dev fonts-wine)
 # reader reads them.
 test=(xvfb xdotool xclip x11-utils desktop-file-utils appstream dpkg-dev dbus-daemon
       at-spi2-core python3-pyatspi)
-# libxcb-damage0-dev: the start-up benchmark sees the window's drawing through it.
-# python3-pil: the window screenshots are grabbed and compared with it.
-bench=(libxcb-damage0-dev python3-pil)
+# libxcb-damage0-dev: the benchmarks see the windows' drawing through it;
+# libxcb-xtest0-dev: they click through it; python3-pil: the window
+# screenshots are grabbed and compared with it.
+bench=(libxcb-damage0-dev libxcb-xtest0-dev python3-pil)
 case ${1:-} in
     run) packages=("${run[@]}") ;;
     test) packages=("${run[@]}" "${test[@]}") ;;

@@ -1,8 +1,9 @@
 #include "windows/deletemes.h"
 
-#include "platform/file_names.h"
 #include <QCloseEvent>
 
+#include "platform/file_list_box.h"
+#include "platform/file_names.h"
 #include "platform/key_preview.h"
 #include "platform/msgbox.h"
 #include "platform/text_file.h"
@@ -22,7 +23,7 @@ DeleteMes::DeleteMes(const ProgramState& state, Composition& composition, FontRe
       ui_(std::make_unique<Ui::deletemes>()) {
     ui_->setupUi(this);
     SetUpPickerWindow(this, ui_->File1, fonts);
-    connect(ui_->File1, &QListWidget::itemSelectionChanged, this, &DeleteMes::File1_Click);
+    connect(ui_->File1, &FileListBox::picked, this, &DeleteMes::File1_Click);
     InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
     Form_Load();
 }
@@ -51,17 +52,25 @@ void DeleteMes::Form_KeyPress(int keyAscii) {
         close();
 }
 
-void DeleteMes::File1_Click() {
-    if (ui_->File1->selectedItems().isEmpty())
-        return; // the list was emptied; nothing was picked
+void DeleteMes::File1_Click(int row) {
+    // A pick in a list of no messages loads nothing, and the window closes.
+    if (row < 0) {
+        close();
+        return;
+    }
     // Read before anything is shown: a file that cannot be read changes
-    // nothing and is not offered for deleting.
-    const auto picked = ReadPickedMessage(ui_->File1);
-    if (picked)
-        ShowPickedMessage(composition_, *picked);
+    // nothing; one gone since the list was made is not offered for deleting.
+    const PickedMessage picked = ReadPickedMessage(ui_->File1, row);
+    if (picked.loaded())
+        ShowPickedMessage(composition_, picked);
     close();
-    if (picked)
-        OfferToDelete(*picked);
+    if (picked.gone)
+        return;
+    // A message that cannot be loaded (too large, not a plain file) can
+    // still be deleted, once the operator knows why it was not shown.
+    if (!picked.notLoaded.isEmpty())
+        MsgBox(picked.notLoaded, MsgBoxType::Stop, DeleteTitle);
+    OfferToDelete(picked);
 }
 
 void DeleteMes::OfferToDelete(const PickedMessage& message) {
@@ -76,5 +85,7 @@ void DeleteMes::OfferToDelete(const PickedMessage& message) {
                MsgBoxType::Stop, DeleteTitle);
         return;
     }
-    composition_.EmptyComposition();
+    // A message that was never loaded leaves the composition as it was.
+    if (message.loaded())
+        composition_.EmptyComposition();
 }

@@ -34,7 +34,7 @@ protected:
 private:
     void Form_Load();
     void Form_KeyPress(int keyAscii);
-    void File1_Click();
+    void File1_Click(int row);
     void OfferToDelete(const PickedMessage& message);
 
     const ProgramState& state_;

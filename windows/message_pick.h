@@ -1,9 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include <QString>
 
+#include "platform/file_names.h"
 #include "store/program_state.h"
 
 class FontRegistry;
@@ -14,13 +13,17 @@ class QWidget;
 // What the two message pickers share: a window with a list of the message
 // files waiting in TEXT, where a pick loads a message into the composition.
 
-// A picked message file, read whole.
+// A picked message file, read whole when it can be.
 struct PickedMessage {
-    QString path;        // the file itself, to delete it
-    QString messageName; // the name as the list gives it
+    NativePath path;     // the file itself, by its own name's bytes, to delete it
+    QString messageName; // the name as the list shows it
+    bool gone = false;   // no longer in the folder since the list was made
+    QString notLoaded;   // why it cannot be loaded, for the operator; empty when it was
     QString callSign;    // the name without its ".mes"
     QString subject;
     QString text; // lines joined with CR LF, none after the last
+
+    bool loaded() const { return !gone && notLoaded.isEmpty(); }
 };
 
 // The window's frame, icon and design, and its list's pattern.
@@ -29,14 +32,12 @@ void SetUpPickerWindow(QWidget* window, FileListBox* list, FontRegistry& fonts);
 // The main window made the active one again, with the focus where it was.
 void ReturnToOwner(QWidget* window);
 
-// The list filled afresh from TEXT (found ignoring case); a missing folder
-// gives an empty list. Nothing is chosen yet, so the first arrow key picks the
-// first name.
+// The list filled afresh from TEXT (found ignoring case), its first name
+// highlighted; a missing folder gives an empty list.
 void ListWaitingMessages(FileListBox* list, const ProgramState& state);
 
-// The name chosen in the list, read from its folder; nothing when no name is
-// chosen or the file cannot be read (gone since the list was made, unreadable).
-std::optional<PickedMessage> ReadPickedMessage(const FileListBox* list);
+// The message of that row of the list, read from its folder.
+PickedMessage ReadPickedMessage(const FileListBox* list, int row);
 
 // The message shown in the main window as the one being composed.
 void ShowPickedMessage(Composition& composition, const PickedMessage& message);

@@ -11,6 +11,7 @@
 #include "platform/eight_bit.h"
 #include "platform/focus_events.h"
 #include "platform/key_preview.h"
+#include "platform/list_keys.h"
 #include "platform/msgbox.h"
 #include "platform/one_line_box.h"
 #include "platform/sorted_combo.h"
@@ -53,6 +54,8 @@ NewCall::NewCall(ProgramState& state, Composition& composition, FontRegistry& fo
     connect(ui_->Command3D1, &QPushButton::clicked, this, &NewCall::Command3D1_Click);
     connect(ui_->Command3D2, &QPushButton::clicked, this, &NewCall::Command3D2_Click);
     // A call is picked by a click or by moving through the list with the keys.
+    ChooseFirstRowOnFirstMove(ui_->List1);
+    ShowFocusMark(ui_->List1);
     connect(ui_->List1, &QListWidget::itemClicked, this, &NewCall::List1_Click);
     connect(ui_->List1, &QListWidget::itemSelectionChanged, this, &NewCall::List1_Click);
     InstallControlKeyPress(ui_->Text1, [this](int keyAscii) { return Text1_KeyPress(keyAscii); });

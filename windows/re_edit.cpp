@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 
+#include "platform/file_list_box.h"
 #include "platform/key_preview.h"
+#include "platform/msgbox.h"
 #include "platform/window_setup.h"
 #include "rules/key_codes.h"
 #include "ui_RE-EDIT.h"
@@ -15,7 +17,7 @@ ReEdit::ReEdit(const ProgramState& state, Composition& composition, FontRegistry
     ui_->setupUi(this);
     SetUpPickerWindow(this, ui_->File1, fonts);
     setWindowModality(Qt::ApplicationModal);
-    connect(ui_->File1, &QListWidget::itemSelectionChanged, this, &ReEdit::File1_Click);
+    connect(ui_->File1, &FileListBox::picked, this, &ReEdit::File1_Click);
     InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
     Form_Load();
 }
@@ -44,11 +46,17 @@ void ReEdit::Form_KeyPress(int keyAscii) {
         close();
 }
 
-void ReEdit::File1_Click() {
-    if (ui_->File1->selectedItems().isEmpty())
-        return; // the list was emptied; nothing was picked
+void ReEdit::File1_Click(int row) {
+    // A pick in a list of no messages loads nothing, and the window closes.
+    if (row < 0) {
+        close();
+        return;
+    }
     // Read before anything is shown: a file that cannot be read changes nothing.
-    if (const auto picked = ReadPickedMessage(ui_->File1))
-        ShowPickedMessage(composition_, *picked);
+    const PickedMessage picked = ReadPickedMessage(ui_->File1, row);
+    if (picked.loaded())
+        ShowPickedMessage(composition_, picked);
     close();
+    if (!picked.notLoaded.isEmpty())
+        MsgBox(picked.notLoaded, MsgBoxType::Stop, QStringLiteral("RE-EDIT"));
 }

@@ -32,7 +32,7 @@ protected:
 private:
     void Form_Load();
     void Form_KeyPress(int keyAscii);
-    void File1_Click();
+    void File1_Click(int row);
 
     const ProgramState& state_;
     Composition& composition_;

@@ -1,6 +1,7 @@
 #include "windows/sigform.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QLocale>
 #include <QMenuBar>
 
@@ -42,7 +43,7 @@ Sigform::Sigform(const ProgramState& state, Composition& composition, FontRegist
     ui_->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     ApplyDesign(this, fonts);
-    setWindowIcon(QIcon(QStringLiteral(":/bramtove.png")));
+    setWindowIcon(ProgramIcon());
     ui_->client->setFixedSize(ClientWidth, ClientHeight);
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     SetFixedFrame(this, false);
@@ -51,8 +52,7 @@ Sigform::Sigform(const ProgramState& state, Composition& composition, FontRegist
     connect(ui_->exitmnu, &QAction::triggered, this, &Sigform::exitmnu_Click);
     InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
     Form_Load();
-    // Picking with the mouse and moving the selection with the keys both insert.
-    connect(ui_->File1, &QListWidget::currentRowChanged, this, &Sigform::File1_Click);
+    connect(ui_->File1, &FileListBox::picked, this, &Sigform::File1_Click);
 }
 
 Sigform::~Sigform() = default;
@@ -65,10 +65,6 @@ void Sigform::Form_Load() {
     CentreOnScreen(this);
     ui_->File1->setPath(state_.ProgramFolder);
     ui_->File1->refresh();
-    // No entry is picked until the operator picks one. Set through the view,
-    // so that the list taking the focus does not make its first entry current
-    // by itself, which would insert it.
-    ui_->File1->setCurrentIndex(QModelIndex());
 }
 
 void Sigform::Form_KeyPress(int keyAscii) {
@@ -89,20 +85,20 @@ void Sigform::exitmnu_Click() {
     close();
 }
 
-void Sigform::File1_Click() {
-    const QListWidgetItem* picked = ui_->File1->currentItem();
-    const QString name = picked ? picked->text() : QString();
-    if (!name.isEmpty()) {
-        const QString signature = SignatureOf(name);
+void Sigform::File1_Click(int row) {
+    // A pick in a list of no files appends nothing, and the window closes all the same.
+    if (row >= 0) {
+        const QString signature = SignatureOf(ui_->File1->nameBytes(row));
         if (!signature.isEmpty())
             composition_.AppendToMessage(signature);
     }
     close();
 }
 
-QString Sigform::SignatureOf(const QString& name) const {
-    const QString path = state_.ProgramFolder + QLatin1Char('/') + name;
-    const QString what = QStringLiteral("The Signature ") + name;
+QString Sigform::SignatureOf(const std::string& name) const {
+    const NativePath file = NativePathIn(state_.ProgramFolder, name);
+    const QString path = QFile::decodeName(QByteArray::fromStdString(file.bytes));
+    const QString what = QStringLiteral("The Signature ") + ShownFileName(name);
     const QString undone = QStringLiteral("Nothing Has Been Added.");
     const QString title = QStringLiteral("ADD SIG FILE");
     if (const QString why = NotAFileText(what, path, undone); !why.isEmpty()) {
@@ -117,7 +113,7 @@ QString Sigform::SignatureOf(const QString& name) const {
     }
     // The list may be older than the folder: a file gone or unreadable since
     // gives nothing, as an empty one does.
-    const std::optional<std::string> bytes = ReadFileBytes(path, MessageTextLimit);
+    const std::optional<std::string> bytes = ReadFileBytes(file, MessageTextLimit);
     if (!bytes)
         return {};
     // One reading of the clock for the whole signature.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -37,11 +38,11 @@ private:
     void Form_Load();
     void Form_KeyPress(int keyAscii);
     void Form_Unload();
-    void File1_Click();
+    void File1_Click(int row);
     void exitmnu_Click();
     // The signature file of this name as it is appended; nothing when it
     // cannot be read.
-    QString SignatureOf(const QString& name) const;
+    QString SignatureOf(const std::string& name) const;
 
     const ProgramState& state_;
     Composition& composition_;

@@ -3,9 +3,6 @@
 source "$(dirname "$0")/lib.sh"
 # The C locale names the month as date(1) does below.
 export LC_ALL=C
-# standard.sig alone, so the first pick from the keyboard is the one with most placeholders.
-only_standard() { rm "$E2E_FOLDER/short.sig"; }
-E2E_PREPARE=only_standard
 e2e_start
 e2e_type "q0abc"
 e2e_key Tab
@@ -15,8 +12,13 @@ e2e_type "Hello "
 before=$(date +'%d %b %Y at %H:%M')
 e2e_key alt+a
 e2e_focus "$(e2e_wait_window "Select Signature")"
-# The list has the focus with nothing picked; moving down picks the first file.
-e2e_key Down
+# The list has the focus with its first file (short.sig) highlighted; the keys
+# move the highlight to standard.sig, the second, without picking, and Enter
+# picks it.
+e2e_key End Home Down
+e2e_window_shown "Select Signature" || e2e_fail "a movement key picked a signature"
+e2e_screenshot signature_highlight
+e2e_key Return
 after=$(date +'%d %b %Y at %H:%M')
 # The window closed by itself and the message text has the focus again.
 n=0

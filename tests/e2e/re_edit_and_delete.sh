@@ -18,14 +18,14 @@ wait_gone() {
     done
 }
 
-# Opens a picker with its access key and picks the first message with the
-# arrow key.
+# Opens a picker with its access key and picks the first message, which is
+# highlighted as the window opens, with Enter.
 pick_first() {
     local key=$1 caption=$2
     e2e_focus "$E2E_WINDOW"
     e2e_key "$key"
     e2e_focus "$(e2e_wait_window "$caption")"
-    e2e_key Down
+    e2e_key Return
     wait_gone "$caption"
 }
 
@@ -57,10 +57,14 @@ for round in 1 2; do
     e2e_expect_bytes TEXT/Q0ABC.MES "$saved"
 done
 
-# Esc closes the re-edit window and nothing else.
+# The arrow keys and End move the highlight without loading; Esc closes the
+# re-edit window and nothing else.
 e2e_focus "$E2E_WINDOW"
 e2e_key alt+e
 e2e_focus "$(e2e_wait_window "Re-Edit")"
+e2e_key End Up Down
+shown "Re-Edit" || e2e_fail "a movement key closed the re-edit window"
+e2e_screenshot re_edit_highlight
 e2e_key Escape
 wait_gone "Re-Edit"
 kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "Esc in the re-edit window ended the program"

@@ -74,6 +74,13 @@ private slots:
         QVERIFY(!MatchesPattern("A.MESX", "*.MES"));
         QVERIFY(!MatchesPattern("AMES", "*.MES"));
         QVERIFY(MatchesPattern("x.sig", "*.s?g"));
+        QVERIFY(MatchesPattern(".mes", "*.MES"));
+        QVERIFY(MatchesPattern("a.b.Mes", "*.mes"));
+        QVERIFY(MatchesPattern("Q0\xFF.MES", "*.mes"));
+        QVERIFY(!MatchesPattern("mes", "*.mes"));
+        QVERIFY(MatchesPattern("", "*"));
+        QVERIFY(MatchesPattern("x", "*.*") == false);
+        QVERIFY(MatchesPattern("x.y", "*.*"));
         QVERIFY(EqualsIgnoringCase("Q0abc.Mes", "q0ABC.MES"));
         QVERIFY(!EqualsIgnoringCase("Q0abc", "Q0abcd"));
     }

@@ -67,10 +67,9 @@ void PickSignature(FrmMain& w, const QString& name) {
     auto* s = w.findChild<Sigform*>();
     QVERIFY(s);
     auto* list = s->findChild<FileListBox*>(QStringLiteral("File1"));
-    const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
-    QCOMPARE(items.size(), 1);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(items.first()).center());
+    const int row = list->rowOfShownName(name);
+    QVERIFY(row >= 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(row).center());
 }
 } // namespace
 

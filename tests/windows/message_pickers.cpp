@@ -10,6 +10,10 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/file_list_box.h"
 #include "platform/msgbox.h"
 #include "platform/sscommand.h"
@@ -45,12 +49,21 @@ QWidget* Open(FrmMain& w, const QString& name) {
 }
 
 // A pick with the mouse on the list's entry of that name.
-void Pick(QWidget* picker, const QString& fileName) {
+void Pick(QWidget* picker, const QString& fileName, Qt::MouseButton button = Qt::LeftButton) {
     FileListBox* list = ListOf(picker);
-    const QList<QListWidgetItem*> items = list->findItems(fileName, Qt::MatchExactly);
-    QVERIFY2(items.size() == 1, qPrintable(fileName));
-    const QRect rect = list->visualItemRect(items.front());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    const int row = list->rowOfShownName(fileName);
+    QVERIFY2(row >= 0, qPrintable(fileName));
+    QTest::mouseClick(list->viewport(), button, {}, list->rowRect(row).center());
+}
+
+// The program icon, as the main window carries it, at the sizes a window
+// manager asks for.
+void CompareIcons(const QWidget* window, const QWidget* main) {
+    for (const int size : {16, 32, 48}) {
+        const QImage expected = main->windowIcon().pixmap(QSize(size, size)).toImage();
+        QVERIFY(!expected.isNull());
+        QCOMPARE(window->windowIcon().pixmap(QSize(size, size)).toImage(), expected);
+    }
 }
 
 // The message text as the box holds it, each line ended by LF but the last.
@@ -118,7 +131,7 @@ private slots:
         QCOMPARE(picker->minimumSize(), picker->maximumSize());
         QVERIFY(!(picker->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(picker->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(!picker->windowIcon().isNull());
+        CompareIcons(picker, &w);
         const QRect screen = picker->screen()->geometry();
         QVERIFY(qAbs(picker->geometry().center().x() - screen.center().x()) <= 3);
         QVERIFY(qAbs(picker->geometry().center().y() - screen.center().y()) <= 3);
@@ -134,7 +147,10 @@ private slots:
         QVERIFY(front == list || list->isAncestorOf(front));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
         QCOMPARE(list->names(), (QStringList{"q0a.mes", "Q0B.MES"}));
-        QVERIFY(list->selectedItems().isEmpty());
+        // The first name is highlighted, nothing is picked yet.
+        QCOMPARE(list->highlightedRow(), 0);
+        QVERIFY(list->selectionModel()->isRowSelected(0));
+        QVERIFY(Label5Of(w)->text().isEmpty());
 
         QCOMPARE(picker->isModal(), modal);
         QCOMPARE(QApplication::activeModalWidget(), modal ? picker : nullptr);
@@ -284,18 +300,94 @@ private slots:
         QCOMPARE(f.folder.read("TEXT/q0abc.mes"), QByteArray("Old\r\n\r\nNewer text\r\n"));
     }
 
-    // The first arrow key in the list picks the first name, not the second.
-    void firstArrowKeyPicksTheFirstName() {
+    // The keys that move through the list move the highlight only; Enter or
+    // Space picks the highlighted name.
+    void keys_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<Qt::Key>>("moves");
+        QTest::addColumn<Qt::Key>("pick");
+        QTest::addColumn<QString>("loaded");
+        using Keys = QList<Qt::Key>;
+        QTest::newRow("Enter at once") << "RE_EDIT" << Keys{} << Qt::Key_Return << "Q0A.MES";
+        QTest::newRow("Down") << "RE_EDIT" << Keys{Qt::Key_Down} << Qt::Key_Return << "Q0B.MES";
+        QTest::newRow("End") << "RE_EDIT" << Keys{Qt::Key_End} << Qt::Key_Return << "Q0D.MES";
+        QTest::newRow("End, Up") << "RE_EDIT" << Keys{Qt::Key_End, Qt::Key_Up} << Qt::Key_Space
+                                 << "Q0C.MES";
+        QTest::newRow("Page Down")
+            << "RE_EDIT" << Keys{Qt::Key_PageDown} << Qt::Key_Enter << "Q0D.MES";
+        QTest::newRow("End, Home")
+            << "RE_EDIT" << Keys{Qt::Key_End, Qt::Key_Home} << Qt::Key_Return << "Q0A.MES";
+        QTest::newRow("End, Page Up")
+            << "RE_EDIT" << Keys{Qt::Key_End, Qt::Key_PageUp} << Qt::Key_Return << "Q0A.MES";
+        // A letter goes on to the next name that begins with it.
+        QTest::newRow("typed letter")
+            << "RE_EDIT" << Keys{Qt::Key_Q} << Qt::Key_Return << "Q0B.MES";
+        QTest::newRow("delete, End")
+            << "deletemes" << Keys{Qt::Key_End} << Qt::Key_Return << "Q0D.MES";
+    }
+    void keys() {
+        QFETCH(QString, name);
+        QFETCH(QList<Qt::Key>, moves);
+        QFETCH(Qt::Key, pick);
+        QFETCH(QString, loaded);
+        MsgBoxScript boxes;
+        boxes.answer({MsgBoxAnswer::No});
+        MainWindowFixture f;
+        for (const char* call : {"Q0A", "Q0B", "Q0C", "Q0D"})
+            f.folder.write(QStringLiteral("TEXT/%1.MES").arg(call), QByteArray(call) + "\r\n");
+        FrmMain& w = f.start();
+        QPointer<QWidget> picker = Open(w, name);
+        QVERIFY(picker);
+        for (const Qt::Key key : moves)
+            QTest::keyClick(ListOf(picker), key);
+        QVERIFY(picker && picker->isVisible());
+        QVERIFY(Label5Of(w)->text().isEmpty());
+        QTest::keyClick(ListOf(picker), pick);
+        WaitGone(picker);
+        QCOMPARE(Label5Of(w)->text(), loaded);
+        QCOMPARE(Text1Of(w)->text(), loaded.left(3));
+        QCOMPARE(boxes.asked().size(), name == QLatin1String("deletemes") ? 1 : 0);
+    }
+
+    // Only the left button picks; a click on the blank space below the names
+    // picks nothing, and in a list of no names it closes the window.
+    void mouseButtons_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("re-edit") << "RE_EDIT";
+        QTest::newRow("delete") << "deletemes";
+    }
+    void mouseButtons() {
+        QFETCH(QString, name);
+        MsgBoxScript boxes;
+        boxes.answer({MsgBoxAnswer::No});
         MainWindowFixture f;
         f.folder.write("TEXT/Q0A.MES", "A\r\n\r\n\r\n");
         f.folder.write("TEXT/Q0B.MES", "B\r\n\r\n\r\n");
         FrmMain& w = f.start();
-        QPointer<QWidget> picker = Open(w, "RE_EDIT");
+        QPointer<QWidget> picker = Open(w, name);
         QVERIFY(picker);
-        QTest::keyClick(ListOf(picker), Qt::Key_Down);
+        for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
+            Pick(picker, "Q0B.MES", button);
+        FileListBox* list = ListOf(picker);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          QPoint(10, list->viewport()->height() - 3));
+        QVERIFY(picker && picker->isVisible());
+        QCOMPARE(list->highlightedRow(), 0);
+        QVERIFY(boxes.asked().isEmpty());
+        QVERIFY(Label5Of(w)->text().isEmpty());
+        Pick(picker, "Q0B.MES");
         WaitGone(picker);
-        QCOMPARE(Label5Of(w)->text(), QStringLiteral("Q0A.MES"));
-        QCOMPARE(Text1Of(w)->text(), QStringLiteral("A"));
+        QCOMPARE(Label5Of(w)->text(), QStringLiteral("Q0B.MES"));
+
+        QVERIFY(QDir(f.folder.file("TEXT")).removeRecursively());
+        Compose(w, "Q0X", "Mine", "My text");
+        const Shown before = ShownIn(w);
+        picker = Open(w, name);
+        QVERIFY(picker);
+        QTest::mouseClick(ListOf(picker)->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        WaitGone(picker);
+        QVERIFY(ShownIn(w) == before);
+        QCOMPARE(boxes.asked().size(), name == QLatin1String("deletemes") ? 1 : 0);
     }
 
     // Each opening lists the folder as it is then; TEXT is found in any case
@@ -534,6 +626,121 @@ private slots:
         const Shown after =
             refused ? Shown{"Q0ABC", "Q0ABC.MES", "Stored", "Stored text"} : Shown{};
         QVERIFY2(ShownIn(w) == after, Describe(ShownIn(w)).constData());
+    }
+
+    // A name is the file's own bytes: two names that show alike (one not
+    // UTF-8, one holding the replacement character itself) are two entries,
+    // and each loads and deletes its own file.
+    void namesAreBytes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QByteArray>("picked");
+        QTest::addColumn<QByteArray>("other");
+        const QByteArray replacement("Q0\xEF\xBF\xBD.MES"), invalid("Q0\xFF.MES");
+        QTest::newRow("delete, replacement character")
+            << "deletemes" << 0 << replacement << invalid;
+        QTest::newRow("delete, not UTF-8") << "deletemes" << 1 << invalid << replacement;
+        QTest::newRow("re-edit, not UTF-8") << "RE_EDIT" << 1 << invalid << replacement;
+    }
+    void namesAreBytes() {
+        QFETCH(QString, name);
+        QFETCH(int, row);
+        QFETCH(QByteArray, picked);
+        QFETCH(QByteArray, other);
+        MainWindowFixture f;
+        const QByteArray text = QFile::encodeName(f.folder.file("TEXT"));
+        QVERIFY(QDir().mkpath(f.folder.file("TEXT")));
+        const auto write = [&](const QByteArray& file, const QByteArray& bytes) {
+            const int fd = ::open((text + '/' + file).constData(), O_WRONLY | O_CREAT, 0644);
+            return fd >= 0 && ::write(fd, bytes.constData(), bytes.size()) == bytes.size() &&
+                   ::close(fd) == 0;
+        };
+        const auto subjectOf = [](const QByteArray& file) {
+            return file == "Q0\xFF.MES" ? QByteArray("Not UTF-8") : QByteArray("Replacement");
+        };
+        for (const QByteArray& file : {picked, other})
+            QVERIFY(write(file, subjectOf(file) + "\r\n\r\nText\r\n"));
+        const auto exists = [&](const QByteArray& file) {
+            struct stat st {};
+            return ::lstat((text + '/' + file).constData(), &st) == 0;
+        };
+        FrmMain& w = f.start();
+        QPointer<QWidget> picker = Open(w, name);
+        QVERIFY(picker);
+        const QString shown = QString::fromUtf8("Q0\xEF\xBF\xBD.MES");
+        QCOMPARE(ListOf(picker)->names(), (QStringList{shown, shown}));
+        QString subjectWhenAsked;
+        MsgBoxScript boxes;
+        SetMsgBoxAnswerer([&](const QString&, MsgBoxType, const QString&) {
+            subjectWhenAsked = Text1Of(w)->text();
+            return MsgBoxAnswer::Yes;
+        });
+        QTest::mouseClick(ListOf(picker)->viewport(), Qt::LeftButton, {},
+                          ListOf(picker)->rowRect(row).center());
+        SetMsgBoxAnswerer({});
+        WaitGone(picker);
+        QCOMPARE(Label5Of(w)->text().isEmpty(), name == QLatin1String("deletemes"));
+        if (name == QLatin1String("deletemes"))
+            QCOMPARE(subjectWhenAsked.toUtf8(), subjectOf(picked));
+        else
+            QCOMPARE(Text1Of(w)->text().toUtf8(), subjectOf(picked));
+        QCOMPARE(exists(picked), name != QLatin1String("deletemes"));
+        QVERIFY(exists(other));
+    }
+
+    // A message that cannot be loaded (too large, not a plain file) changes
+    // nothing in the main window; the operator is told why, and the delete
+    // picker still offers to delete it.
+    void cannotBeLoaded_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fifo");
+        QTest::addColumn<QString>("why");
+        const QString large = QStringLiteral("The Message Q0BIG.MES Cannot Be Loaded: It Is 2048 "
+                                             "MB, And A Message Can Be At Most 16 MB.");
+        const QString fifo =
+            QStringLiteral("The Message Q0BIG.MES Cannot Be Loaded: It Is Not A Plain File.");
+        QTest::newRow("delete, 2 GB") << "deletemes" << false << large;
+        QTest::newRow("re-edit, 2 GB") << "RE_EDIT" << false << large;
+        QTest::newRow("delete, FIFO") << "deletemes" << true << fifo;
+    }
+    void cannotBeLoaded() {
+        QFETCH(QString, name);
+        QFETCH(bool, fifo);
+        QFETCH(QString, why);
+        const bool deleting = name == QLatin1String("deletemes");
+        MsgBoxScript boxes;
+        MainWindowFixture f;
+        f.folder.write("TEXT/Q0A.MES", "A\r\n\r\n\r\n");
+        const QByteArray big = QFile::encodeName(f.folder.file("TEXT/Q0BIG.MES"));
+        if (fifo) {
+            QCOMPARE(::mkfifo(big.constData(), 0644), 0);
+        } else {
+            // Sparse: two gigabytes that take no room on the disk.
+            const int fd = ::open(big.constData(), O_WRONLY | O_CREAT, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::ftruncate(fd, off_t{2048} << 20), 0);
+            QCOMPARE(::close(fd), 0);
+        }
+        FrmMain& w = f.start();
+        Compose(w, "Q0X", "Mine", "My text");
+        const Shown before = ShownIn(w);
+        QPointer<QWidget> picker = Open(w, name);
+        QVERIFY(picker);
+        Pick(picker, "Q0BIG.MES");
+        WaitGone(picker);
+        QVERIFY2(ShownIn(w) == before, Describe(ShownIn(w)).constData());
+        const QList<MsgBoxScript::Asked>& asked = boxes.asked();
+        QCOMPARE(asked.size(), deleting ? 2 : 1);
+        QCOMPARE(asked[0].text, why);
+        QCOMPARE(asked[0].type, 16);
+        QCOMPARE(asked[0].title, deleting ? QStringLiteral("DELETE") : QStringLiteral("RE-EDIT"));
+        if (deleting) {
+            QCOMPARE(asked[1].text, DeleteQuestion);
+            QCOMPARE(asked[1].type, 36);
+        }
+        struct stat st {};
+        QCOMPARE(::lstat(big.constData(), &st) == 0, !deleting);
+        QVERIFY(QFile::exists(f.folder.file("TEXT/Q0A.MES")));
     }
 
     // A second click on the delete button while the picker is open brings

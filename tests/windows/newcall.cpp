@@ -377,6 +377,32 @@ private slots:
         QCOMPARE(e.file(), QByteArray("Q0A\r\nQ0C\r\n"));
     }
 
+    // Tabbed into with nothing chosen, the list stands before its first call:
+    // the first movement chooses the first call (End the last).
+    void firstMoveAfterTab_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("Down") << Qt::Key_Down << "Q0A";
+        QTest::newRow("Up") << Qt::Key_Up << "Q0A";
+        QTest::newRow("Home") << Qt::Key_Home << "Q0A";
+        QTest::newRow("Page Up") << Qt::Key_PageUp << "Q0A";
+        QTest::newRow("End") << Qt::Key_End << "Q0C";
+    }
+    void firstMoveAfterTab() {
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, picked);
+        Editor e("Q0B\r\nQ0C\r\nQ0A\r\n");
+        QTest::keyClick(e.entry(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(e.list()));
+        QCOMPARE(e.entry()->text(), QString());
+        QTest::keyClick(e.list(), key);
+        QCOMPARE(e.entry()->text(), picked);
+        QCOMPARE(e.label2(), kRemoveCaption);
+        // From there on the keys move as in any list.
+        QTest::keyClick(e.list(), Qt::Key_Down);
+        QCOMPARE(e.entry()->text(), picked == "Q0A" ? QStringLiteral("Q0B") : picked);
+    }
+
     void fullList_data() {
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("added");

@@ -44,12 +44,22 @@ Sigform* Open(FrmMain& w) {
 }
 
 // A pick with the mouse, as the operator makes it.
-void ClickEntry(Sigform* s, const QString& name) {
+void ClickEntry(Sigform* s, const QString& name, Qt::MouseButton button = Qt::LeftButton) {
     FileListBox* list = ListOf(s);
-    const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
-    QCOMPARE(items.size(), 1);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(items.first()).center());
+    const int row = list->rowOfShownName(name);
+    QVERIFY2(row >= 0, qPrintable(name));
+    QTest::mouseClick(list->viewport(), button, {}, list->rowRect(row).center());
+}
+
+// A mouse event as the window system hands it to a window, at a place on the
+// screen and at a time of its own clock.
+void SendMouse(QWindow* window, QEvent::Type type, QPoint global, quint64 timestamp) {
+    const QPointF local = window->mapFromGlobal(QPointF(global));
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent event(type, local, local, QPointF(global), Qt::LeftButton, held, Qt::NoModifier);
+    event.setTimestamp(timestamp);
+    QCoreApplication::sendEvent(window, &event);
 }
 
 // The main window's text as the message file takes it.
@@ -75,7 +85,12 @@ private slots:
         QVERIFY(!(s->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(s->minimumSize(), s->maximumSize());
         QCOMPARE(s->centralWidget()->size(), QSize(185, 226));
-        QVERIFY(!s->windowIcon().isNull());
+        // The program's icon, as the main window carries it.
+        for (const int size : {16, 32, 48}) {
+            const QImage icon = w.windowIcon().pixmap(QSize(size, size)).toImage();
+            QVERIFY(!icon.isNull());
+            QCOMPARE(s->windowIcon().pixmap(QSize(size, size)).toImage(), icon);
+        }
         QVERIFY(!s->isModal());
         const QRect screen = s->screen()->geometry();
         QVERIFY(qAbs(s->geometry().center().x() - screen.center().x()) <= 3);
@@ -96,8 +111,10 @@ private slots:
         QCOMPARE(list->parentWidget(), panel->parentWidget());
         QVERIFY(list->font().bold());
         QCOMPARE(list->names(), (QStringList{"A.SIG", "b.sig", "c.Sig"}));
-        // The list has the focus and nothing is picked yet.
+        // The list has the focus, its first file highlighted; nothing is picked yet.
         QTRY_COMPARE(Focus(), static_cast<QWidget*>(list));
+        QCOMPARE(list->highlightedRow(), 0);
+        QVERIFY(list->selectionModel()->isRowSelected(0));
         QVERIFY(TextOf(w).isEmpty());
         QVERIFY(s->isVisible());
 
@@ -141,7 +158,7 @@ private slots:
                             "09 Mar 2001 14:05 UTC\r\n\r\n"));
     }
 
-    // Moving the selection with the keys picks as a click does.
+    // Enter picks the highlighted file.
     void insertion_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("appended");
@@ -167,7 +184,7 @@ private slots:
         Text2Of(w)->setPlainText(QStringLiteral("text"));
         QPointer<Sigform> s = Open(w);
         QVERIFY(s);
-        QTest::keyClick(ListOf(s), Qt::Key_Down);
+        QTest::keyClick(ListOf(s), Qt::Key_Return);
         QTRY_VERIFY(!s);
         QCOMPARE(TextOf(w), QStringLiteral("text") + appended);
         QTRY_COMPARE(Focus(), static_cast<QWidget*>(Text2Of(w)));
@@ -186,7 +203,7 @@ private slots:
         s->SetClock([&readings] {
             return QDateTime(QDate(2001, 12, 31), QTime(23, 59, 59)).addSecs(readings++);
         });
-        QTest::keyClick(ListOf(s), Qt::Key_Down);
+        QTest::keyClick(ListOf(s), Qt::Key_Return);
         QTRY_VERIFY(!s);
         QCOMPARE(readings, 1);
         QCOMPARE(TextOf(w), QStringLiteral("23:59:59 59 31/12/01 31 Dec 2001\n59\n"));
@@ -219,7 +236,7 @@ private slots:
         QPointer<Sigform> s = Open(w);
         QVERIFY(s);
         s->SetClock([] { return Moment; });
-        QTest::keyClick(ListOf(s), Qt::Key_Down);
+        QTest::keyClick(ListOf(s), Qt::Key_Return);
         QTRY_VERIFY(!s);
         QCOMPARE(TextOf(w), appended);
     }
@@ -238,6 +255,151 @@ private slots:
         QTRY_VERIFY(!s);
         QCOMPARE(TextOf(w), QStringLiteral("text"));
         QTRY_COMPARE(Focus(), static_cast<QWidget*>(Text2Of(w)));
+    }
+
+    // The keys that move through the list move the highlight and insert
+    // nothing; Enter or Space inserts the highlighted file.
+    void keys_data() {
+        QTest::addColumn<QList<Qt::Key>>("moves");
+        QTest::addColumn<Qt::Key>("pick");
+        QTest::addColumn<QString>("appended");
+        using Keys = QList<Qt::Key>;
+        QTest::newRow("Enter at once") << Keys{} << Qt::Key_Return << "a\n";
+        QTest::newRow("Space at once") << Keys{} << Qt::Key_Space << "a\n";
+        QTest::newRow("Down") << Keys{Qt::Key_Down} << Qt::Key_Return << "b\n";
+        QTest::newRow("End, keypad Enter") << Keys{Qt::Key_End} << Qt::Key_Enter << "c\n";
+        QTest::newRow("End, Up") << Keys{Qt::Key_End, Qt::Key_Up} << Qt::Key_Return << "b\n";
+        QTest::newRow("End, Home") << Keys{Qt::Key_End, Qt::Key_Home} << Qt::Key_Return << "a\n";
+        QTest::newRow("Page Down") << Keys{Qt::Key_PageDown} << Qt::Key_Return << "c\n";
+        QTest::newRow("typed letter") << Keys{Qt::Key_S} << Qt::Key_Return << "c\n";
+    }
+    void keys() {
+        QFETCH(QList<Qt::Key>, moves);
+        QFETCH(Qt::Key, pick);
+        QFETCH(QString, appended);
+        MainWindowFixture f;
+        f.folder.write("a.sig", "a\r\n");
+        f.folder.write("b.sig", "b\r\n");
+        f.folder.write("standard.sig", "c\r\n");
+        FrmMain& w = f.start();
+        QPointer<Sigform> s = Open(w);
+        QVERIFY(s);
+        for (const Qt::Key key : moves)
+            QTest::keyClick(ListOf(s), key);
+        QVERIFY(s && s->isVisible());
+        QVERIFY(TextOf(w).isEmpty());
+        QTest::keyClick(ListOf(s), pick);
+        QTRY_VERIFY(!s);
+        QCOMPARE(TextOf(w), appended);
+    }
+
+    // The highlighted row carries a dotted focus mark while the list has the
+    // focus, however the focus came to it.
+    void focusMarkShown() {
+        MainWindowFixture f;
+        f.folder.write("a.sig", "a\r\n");
+        f.folder.write("b.sig", "b\r\n");
+        FrmMain& w = f.start();
+        QPointer<Sigform> s = Open(w);
+        QVERIFY(s);
+        FileListBox* list = ListOf(s);
+        QTRY_COMPARE(Focus(), static_cast<QWidget*>(list));
+        const auto dotsOnTopEdge = [list](int row) {
+            const QImage shot = list->viewport()->grab().toImage();
+            const QRect rect = list->rowRect(row);
+            int changes = 0;
+            for (int x = rect.left() + 2; x < rect.right() - 2; ++x)
+                changes += shot.pixel(x, rect.top()) != shot.pixel(x + 1, rect.top());
+            return changes;
+        };
+        const int width = list->rowRect(0).width();
+        QVERIFY2(dotsOnTopEdge(0) > width / 2, QByteArray::number(dotsOnTopEdge(0)));
+        QCOMPARE(dotsOnTopEdge(1), 0);
+        QTest::keyClick(list, Qt::Key_Down);
+        QVERIFY(dotsOnTopEdge(1) > width / 2);
+        QCOMPARE(dotsOnTopEdge(0), 0);
+    }
+
+    // Only the left button picks; a click on the blank space below the files
+    // picks nothing.
+    void onlyTheLeftButtonPicks() {
+        MainWindowFixture f;
+        f.folder.write("a.sig", "a\r\n");
+        f.folder.write("b.sig", "b\r\n");
+        FrmMain& w = f.start();
+        QPointer<Sigform> s = Open(w);
+        QVERIFY(s);
+        ClickEntry(s, QStringLiteral("b.sig"), Qt::RightButton);
+        ClickEntry(s, QStringLiteral("b.sig"), Qt::MiddleButton);
+        FileListBox* list = ListOf(s);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          QPoint(10, list->viewport()->height() - 3));
+        QVERIFY(s && s->isVisible());
+        QVERIFY(TextOf(w).isEmpty());
+        QCOMPARE(list->highlightedRow(), 0);
+        ClickEntry(s, QStringLiteral("b.sig"));
+        QTRY_VERIFY(!s);
+        QCOMPARE(TextOf(w), QStringLiteral("b\n"));
+    }
+
+    // With no signature files a click on the list, or Enter, picks nothing
+    // and closes the window.
+    void emptyListCloses_data() {
+        QTest::addColumn<bool>("click");
+        QTest::newRow("click") << true;
+        QTest::newRow("Enter") << false;
+    }
+    void emptyListCloses() {
+        QFETCH(bool, click);
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        Text2Of(w)->setPlainText(QStringLiteral("text"));
+        QPointer<Sigform> s = Open(w);
+        QVERIFY(s);
+        QCOMPARE(ListOf(s)->count(), 0);
+        if (click)
+            QTest::mouseClick(ListOf(s)->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        else
+            QTest::keyClick(ListOf(s), Qt::Key_Return);
+        QTRY_VERIFY(!s);
+        QCOMPARE(TextOf(w), QStringLiteral("text"));
+        QTRY_COMPARE(Focus(), static_cast<QWidget*>(Text2Of(w)));
+    }
+
+    // A double-click on a signature: the first click picks and the window
+    // closes; the rest of the click, landing on the message text beneath,
+    // selects nothing there, so the next key typed replaces nothing.
+    void doubleClickEndsWithThePick() {
+        MainWindowFixture f;
+        f.folder.write("a.sig", "73\r\n");
+        FrmMain& w = f.start();
+        QString words;
+        for (int line = 0; line < 30; ++line)
+            words += QStringLiteral("word word word word word word word word word word\n");
+        Text2Of(w)->setPlainText(words);
+        QPointer<Sigform> s = Open(w);
+        QVERIFY(s);
+        FileListBox* list = ListOf(s);
+        const QPoint at = list->viewport()->mapToGlobal(list->rowRect(0).center());
+        QWindow* main = w.windowHandle();
+        QCOMPARE(w.childAt(w.mapFromGlobal(at)), Text2Of(w)->viewport());
+        const quint64 t = 1000000;
+        SendMouse(s->windowHandle(), QEvent::MouseButtonPress, at, t);
+        QTRY_VERIFY(!s || !s->isVisible());
+        SendMouse(main, QEvent::MouseButtonRelease, at, t + 60);
+        SendMouse(main, QEvent::MouseButtonPress, at, t + 150);
+        SendMouse(main, QEvent::MouseButtonDblClick, at, t + 150);
+        SendMouse(main, QEvent::MouseButtonRelease, at, t + 210);
+        QTRY_VERIFY(!s);
+        QCOMPARE(TextOf(w), words + QStringLiteral("73\n"));
+        QVERIFY2(!Text2Of(w)->textCursor().hasSelection(),
+                 qPrintable(Text2Of(w)->textCursor().selectedText()));
+
+        // A click of its own, later, reaches the text as always.
+        SendMouse(main, QEvent::MouseButtonPress, at, t + 2000);
+        SendMouse(main, QEvent::MouseButtonDblClick, at, t + 2000);
+        SendMouse(main, QEvent::MouseButtonRelease, at, t + 2060);
+        QCOMPARE(Text2Of(w)->textCursor().selectedText(), QStringLiteral("word"));
     }
 
     void escAndExitClose_data() {
