@@ -8,11 +8,13 @@
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QVariant>
 
 #include <optional>
 
+#include "platform/enlarged_drawing.h"
 #include "platform/fonts.h"
 #include "platform/sscommand.h"
 #include "platform/sspanel.h"
@@ -71,6 +73,21 @@ private:
     DesignFontParts parts_;
 };
 
+// A menu bar is drawn by the toolkit in the desktop's font, which a font dpi
+// other than 96 enlarges past the window's width; held to the layout's pixels,
+// it fits as it was laid out. Its menus open in windows of their own and keep
+// the desktop's size.
+void HoldMenuBarFont(QWidget* widget) {
+    if (!qobject_cast<QMenuBar*>(widget))
+        return;
+    QFont font = widget->font();
+    const double points = font.pointSizeF();
+    if (points <= 0 || ScreenPoints(points) == points)
+        return;
+    font.setPointSizeF(ScreenPoints(points));
+    widget->setFont(font);
+}
+
 void ApplyColours(QWidget* widget) {
     const bool grey = qobject_cast<QLabel*>(widget) || qobject_cast<QRadioButton*>(widget) ||
                       qobject_cast<SSPanel*>(widget);
@@ -118,6 +135,7 @@ void PrepareDesignFontFrom(const QString& designFont, FontRegistry& fonts) {
 }
 
 void ApplyDesign(QWidget* root, FontRegistry& fonts) {
+    DrawEnlarged(root);
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     // Every size first: each registration empties the toolkit's font cache,
@@ -141,5 +159,6 @@ void ApplyDesign(QWidget* root, FontRegistry& fonts) {
             }
         }
         ApplyColours(widget);
+        HoldMenuBarFont(widget);
     }
 }
