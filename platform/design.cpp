@@ -1,14 +1,17 @@
 #include "platform/design.h"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QVariant>
 
@@ -88,6 +91,41 @@ void HoldMenuBarFont(QWidget* widget) {
     widget->setFont(font);
 }
 
+// The style's sizes that grow with the font dpi (an option button's circle,
+// a scroll bar's width), held to their 96-dpi size as the text is, so that
+// nothing is pushed out of the place the window gives it.
+class HeldStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ScrollBarExtent:
+        case PM_ScrollBarSliderMin:
+        case PM_RadioButtonLabelSpacing:
+        case PM_CheckBoxLabelSpacing:
+            return static_cast<int>(std::lround(ScreenPoints(size)));
+        default:
+            return size;
+        }
+    }
+};
+
+void HoldStyleSizes(QWidget* widget) {
+    if (ScreenPoints(1.0) == 1.0)
+        return;
+    static HeldStyle* held = [] {
+        auto* style = new HeldStyle;
+        style->setParent(qApp);
+        return style;
+    }();
+    widget->setStyle(held);
+}
+
 void ApplyColours(QWidget* widget) {
     const bool grey = qobject_cast<QLabel*>(widget) || qobject_cast<QRadioButton*>(widget) ||
                       qobject_cast<SSPanel*>(widget);
@@ -160,5 +198,6 @@ void ApplyDesign(QWidget* root, FontRegistry& fonts) {
         }
         ApplyColours(widget);
         HoldMenuBarFont(widget);
+        HoldStyleSizes(widget);
     }
 }
