@@ -12,8 +12,9 @@ run=(cmake make g++ qt6-base-dev libfontconfig-dev fonts-wine)
 # xvfb, xdotool, xclip: the end-to-end tests; desktop-file-utils, appstream:
 # the menu entry and metainfo checks; dpkg-dev: dpkg-shlibdeps for the package.
 test=(xvfb xdotool xclip desktop-file-utils appstream dpkg-dev)
-# libxcb-damage0-dev: the start-up benchmark sees the window's drawing through it.
-bench=(libxcb-damage0-dev)
+# libxcb-damage0-dev: the start-up benchmark sees the window's drawing through it;
+# python3-pil: the screenshot comparisons (bench/same_pixels.py).
+bench=(libxcb-damage0-dev python3-pil)
 case ${1:-} in
     run) packages=("${run[@]}") ;;
     test) packages=("${run[@]}" "${test[@]}") ;;
