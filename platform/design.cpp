@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <QVariant>
 
 #include <optional>
@@ -96,6 +97,7 @@ void HoldMenuBarFont(QWidget* widget) {
 // nothing is pushed out of the place the window gives it.
 class HeldStyle : public QProxyStyle {
 public:
+    using QProxyStyle::QProxyStyle;
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
         const int size = QProxyStyle::pixelMetric(metric, option, widget);
@@ -119,7 +121,8 @@ void HoldStyleSizes(QWidget* widget) {
     if (ScreenPoints(1.0) == 1.0)
         return;
     static HeldStyle* held = [] {
-        auto* style = new HeldStyle;
+        // Over a style of the same kind as the program's, which the proxy owns.
+        auto* style = new HeldStyle(QStyleFactory::create(QApplication::style()->name()));
         style->setParent(qApp);
         return style;
     }();

@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -33,7 +34,14 @@ class EnlargedPainting : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Paint || drawing_ || !watched->isWidgetType())
+        if (drawing_)
+            return false;
+        if (event->type() != QEvent::Paint) {
+            // Anything else may change what the windows show.
+            pictureRoot_ = nullptr;
+            return false;
+        }
+        if (!watched->isWidgetType())
             return false;
         auto* widget = static_cast<QWidget*>(watched);
         if (widget->devicePixelRatioF() == 1.0)
@@ -53,21 +61,42 @@ private:
             area -= QRect(bar->mapTo(root, QPoint(0, 0)), bar->size());
         if (area.isEmpty())
             return;
-        const QRect bounds = area.boundingRect();
         QPainter painter(widget);
-        QImage picture(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        drawing_ = true;
-        widget->setAttribute(Qt::WA_WState_InPaintEvent, false);
-        root->render(&picture, QPoint(), QRegion(bounds),
-                     QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        widget->setAttribute(Qt::WA_WState_InPaintEvent, true);
-        drawing_ = false;
+        if (root != pictureRoot_ || !picture_.contains(area)) {
+            // The whole of the widget at once: the controls inside it are
+            // painted next, from the same picture.
+            const QRect bounds = area.boundingRect().united(QRect(offset, widget->size()));
+            Draw(widget, root, bounds);
+        }
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.translate(-offset);
         painter.setClipRegion(area);
-        painter.drawImage(bounds.topLeft(), picture);
+        painter.drawImage(picture_.topLeft(), picture_.image);
     }
+
+    // The window's picture at 96 dpi over `bounds`, kept for the paints that
+    // follow it with no other event between: one drawing of the screen.
+    void Draw(QWidget* widget, QWidget* root, const QRect& bounds) {
+        picture_.image = QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        picture_.image.fill(Qt::transparent);
+        picture_.bounds = bounds;
+        drawing_ = true;
+        widget->setAttribute(Qt::WA_WState_InPaintEvent, false);
+        root->render(&picture_.image, QPoint(), QRegion(bounds),
+                     QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        widget->setAttribute(Qt::WA_WState_InPaintEvent, true);
+        drawing_ = false;
+        pictureRoot_ = root;
+    }
+
+    struct Picture {
+        QImage image;
+        QRect bounds;
+        QPoint topLeft() const { return bounds.topLeft(); }
+        bool contains(const QRegion& area) const { return (area - bounds).isEmpty(); }
+    };
+    Picture picture_;
+    QPointer<QWidget> pictureRoot_; // until another event than a paint
     bool drawing_ = false;
 };
 
