@@ -38,7 +38,8 @@ public:
             return false;
         if (event->type() != QEvent::Paint) {
             // Anything else may change what the windows show.
-            pictureRoot_ = nullptr;
+            if (pictureRoot_)
+                pictureRoot_ = nullptr;
             return false;
         }
         if (!watched->isWidgetType())
