@@ -6,7 +6,8 @@
 # terminal folder is copied afresh before each round, not before each start.
 #   bench/startup.sh [ROUNDS] [FOLDER]     (FOLDER: a terminal folder; default the demo)
 # Needs Xvfb and the X damage extension's library (libxcb-damage0-dev).
-# PROGRAM=path measures another build of the program against the same yardstick.
+# PROGRAM=path measures another build of the program against the same yardstick;
+# QT_SCALE_FACTOR=s runs both at that desktop scale, on a screen large enough.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 rounds=${1:-21}
@@ -17,7 +18,7 @@ cmake --build "$build" -j"$(nproc)" --target bramtove minimal_window frame_wait 
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 exec 9<> "$work/displayfd"
-Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 9 -screen 0 "$([ -n "${QT_SCALE_FACTOR:-}" ] && echo 2400x1800x24 || echo 1024x768x24)" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 while [ ! -s "$work/displayfd" ]; do sleep 0.05; done
 display=":$(head -n1 "$work/displayfd")"
@@ -27,7 +28,8 @@ mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
 # Both programs in the same clean environment.
 run() {
     env -i PATH=/usr/bin:/bin HOME="$HOME" DISPLAY="$display" XDG_RUNTIME_DIR="$work/runtime" \
-        QT_QPA_PLATFORM=xcb "$build/bench/frame_wait" "$@"
+        QT_QPA_PLATFORM=xcb ${QT_SCALE_FACTOR:+QT_SCALE_FACTOR=$QT_SCALE_FACTOR} \
+        "$build/bench/frame_wait" "$@"
 }
 # A fresh copy of the folder for each round, made and written out to disk
 # before either program starts, so that neither runs while the system is still

@@ -71,7 +71,7 @@ void TextSizePart::ApplyStoredTextSize() {
     QFont font = DesignFontFrom(designFont_, fonts_);
     const QString face = TerminalFaceName();
     if (fonts_.Knows(face)) {
-        fonts_.PrepareSize(face, PixelsOfPoints(font.pointSizeF()), false);
+        fonts_.PrepareSize(face, DesignFontPixels(designFont_), false);
         font.setFamily(QStringLiteral("TarnVek"));
         font.setBold(false);
     }
@@ -88,7 +88,7 @@ void TextSizePart::SetTextFont(double size) {
         // asking the toolkit would load a font only to be replaced at once.
         if (const double points = TerminalPoints(size); points > 0) {
             fonts_.PrepareSize(face, PixelsOfPoints(points), false);
-            font.setPointSizeF(points);
+            font.setPointSizeF(ScreenPoints(points));
             text_->setFont(font);
             return;
         }

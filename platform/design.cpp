@@ -1,19 +1,25 @@
 #include "platform/design.h"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
+#include <QMenuBar>
+#include <QProxyStyle>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <QVariant>
 
 #include <optional>
 
 #include "platform/accessibility.h"
+#include "platform/enlarged_drawing.h"
 #include "platform/fonts.h"
 #include "platform/sscommand.h"
 #include "platform/sspanel.h"
@@ -72,6 +78,58 @@ private:
     DesignFontParts parts_;
 };
 
+// A menu bar is drawn by the toolkit in the desktop's font, which a font dpi
+// other than 96 enlarges past the window's width; held to the layout's pixels,
+// it fits as it was laid out. Its menus open in windows of their own and keep
+// the desktop's size.
+void HoldMenuBarFont(QWidget* widget) {
+    if (!qobject_cast<QMenuBar*>(widget))
+        return;
+    QFont font = widget->font();
+    const double points = font.pointSizeF();
+    if (points <= 0 || ScreenPoints(points) == points)
+        return;
+    font.setPointSizeF(ScreenPoints(points));
+    widget->setFont(font);
+}
+
+// The style's sizes that grow with the font dpi (an option button's circle,
+// a scroll bar's width), held to their 96-dpi size as the text is, so that
+// nothing is pushed out of the place the window gives it.
+class HeldStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ScrollBarExtent:
+        case PM_ScrollBarSliderMin:
+        case PM_RadioButtonLabelSpacing:
+        case PM_CheckBoxLabelSpacing:
+            return static_cast<int>(std::lround(ScreenPoints(size)));
+        default:
+            return size;
+        }
+    }
+};
+
+void HoldStyleSizes(QWidget* widget) {
+    if (ScreenPoints(1.0) == 1.0)
+        return;
+    static HeldStyle* held = [] {
+        // Over a style of the same kind as the program's, which the proxy owns.
+        auto* style = new HeldStyle(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp);
+        return style;
+    }();
+    widget->setStyle(held);
+}
+
 void ApplyColours(QWidget* widget) {
     const bool grey = qobject_cast<QLabel*>(widget) || qobject_cast<QRadioButton*>(widget) ||
                       qobject_cast<SSPanel*>(widget);
@@ -120,6 +178,7 @@ void PrepareDesignFontFrom(const QString& designFont, FontRegistry& fonts) {
 
 void ApplyDesign(QWidget* root, FontRegistry& fonts) {
     InstallAccessibleKinds();
+    DrawEnlarged(root);
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     // Every size first: each registration empties the toolkit's font cache,
@@ -143,5 +202,7 @@ void ApplyDesign(QWidget* root, FontRegistry& fonts) {
             }
         }
         ApplyColours(widget);
+        HoldMenuBarFont(widget);
+        HoldStyleSizes(widget);
     }
 }

@@ -14,7 +14,10 @@ class FontRegistry;
 //    when it is first shown;
 //  - "foreColor": the caption colour;
 //  - "systemColours": drawn in the system's window colours, not on grey.
-// Also gives every label, option button and panel its light grey background.
+// Also gives every label, option button and panel its light grey background;
+// has the window drawn as at 96 dpi and enlarged on a screen the desktop
+// scales (DrawEnlarged); and under a font dpi other than 96 holds its menu
+// bar's font and the style's dpi-grown sizes to the layout, as its text is.
 void ApplyDesign(QWidget* root, FontRegistry& fonts);
 
 // Whether a font's strikes are registered as it is made, or later by the

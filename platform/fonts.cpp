@@ -238,7 +238,7 @@ QFont FontRegistry::DesignFont(const QString& face, double points, bool bold) {
 
 QFont FontRegistry::DesignFontAsIs(const QString& face, double points, bool bold) {
     QFont font(DesignFamily(face, points));
-    font.setPointSizeF(points);
+    font.setPointSizeF(ScreenPoints(points));
     font.setBold(bold);
     return font;
 }

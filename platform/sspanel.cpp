@@ -1,6 +1,7 @@
 #include "platform/sspanel.h"
 
 #include <QAccessible>
+#include <QImage>
 #include <QPainter>
 
 SSPanel::SSPanel(QWidget* parent) : QFrame(parent) {
@@ -21,7 +22,21 @@ void SSPanel::setCaption(const QString& caption) {
 }
 
 void SSPanel::paintEvent(QPaintEvent* event) {
-    QFrame::paintEvent(event);
+    if (devicePixelRatioF() == 1.0) {
+        QFrame::paintEvent(event);
+    } else {
+        // The style draws a bevel for the ratio of the panel's screen, with
+        // lines of a fraction of a pixel where the panel is drawn at 96 dpi
+        // to be enlarged; drawn on a picture of the panel's own pixels it is
+        // the bevel of a 96-dpi screen.
+        QImage bevel(size(), QImage::Format_ARGB32_Premultiplied);
+        bevel.fill(Qt::transparent);
+        {
+            QPainter onBevel(&bevel);
+            drawFrame(&onBevel);
+        }
+        QPainter(this).drawImage(0, 0, bevel);
+    }
     if (caption_.isEmpty())
         return;
     QPainter painter(this);

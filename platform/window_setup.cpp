@@ -12,10 +12,18 @@
 
 #include "rules/text_size.h"
 
+namespace {
+constexpr double DesignDpi = 96.0;
+} // namespace
+
 double TwipsPerPixel() {
+    return 1440.0 / DesignDpi;
+}
+
+double ScreenPoints(double points) {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-    return dpi > 0 ? 1440.0 / dpi : 15.0;
+    const double dpi = screen ? screen->logicalDotsPerInchY() : DesignDpi;
+    return dpi > 0 && dpi != DesignDpi ? points * DesignDpi / dpi : points;
 }
 
 int Twips(int twips) {

@@ -5,12 +5,18 @@
 class QIcon;
 class QWidget;
 
-// Twips (1/1440 inch) per screen pixel: 15 at 96 pixels per inch.
+// Twips (1/1440 inch) per pixel of the windows' layout: always 15. The windows
+// are laid out in the pixels of a 96-dpi screen, which the toolkit's display
+// scale turns into the screen's own; a font dpi of the desktop changes neither.
 double TwipsPerPixel();
-// A length in twips as pixels at the screen's twips per pixel.
+// A length in twips as pixels of the layout.
 int Twips(int twips);
-// The pixels of the em that the toolkit draws a point size in on this screen.
+// The pixels of the em of a point size in the layout (at 96 dpi).
 int PixelsOfPoints(double points);
+// The point size to give the toolkit for a design size in points, so that it
+// draws it in PixelsOfPoints(points) pixels of the layout whatever font dpi the
+// desktop sets: the windows' text keeps to their layout. At 96 dpi, `points`.
+double ScreenPoints(double points);
 
 // Centres the window on its screen without changing its size.
 void CentreOnScreen(QWidget* window);

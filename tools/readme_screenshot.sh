@@ -3,6 +3,8 @@
 # display of its own, on a copy of the demo terminal folder, with a message
 # being written. Run it again whenever the main window changes.
 #   tools/readme_screenshot.sh [PROGRAM]    (default: the Release build's, built first)
+# With SCALE=2 (or any desktop scale) it makes docs/main-window-200.png, the
+# same at that scale, instead.
 # Needs Xvfb and xdotool (scripts/deps.sh test installs them) and python3;
 # optipng, where installed, makes the file smaller without changing a pixel.
 set -euo pipefail
@@ -13,7 +15,13 @@ if [ -z "$program" ]; then
     cmake --build "$root/build/release" -j"$(nproc)" --target bramtove >/dev/null
     program="$root/build/release/program/bramtove"
 fi
-out="$root/docs/main-window.png"
+scale=${SCALE:-1}
+out="$root/docs/main-window.png" screen=800x600 corner="799 599"
+if [ "$scale" != 1 ]; then
+    out="$root/docs/main-window-$(awk -v s="$scale" 'BEGIN { printf "%d", s * 100 }').png"
+    screen=1600x1200 corner="1599 1199"
+    export QT_SCALE_FACTOR="$scale"
+fi
 work=$(mktemp -d)
 xvfb="" pid=""
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; wait; rm -rf "$work"' EXIT
@@ -22,7 +30,7 @@ cp -r "$root/examples/terminal" "$work/terminal"
 mkdir -m 700 "$work/runtime"
 # The display keeps its screen in a file (an X window dump) that is read at the end.
 exec 9<>"$work/displayfd"
-Xvfb -displayfd 9 -screen 0 800x600x24 -fbdir "$work" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 9 -screen 0 "${screen}x24" -fbdir "$work" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/displayfd" ] && break; sleep 0.05; done
 [ -s "$work/displayfd" ] || { echo "Xvfb did not start" >&2; exit 1; }
@@ -52,7 +60,7 @@ xdotool type --delay 15 "See you on the net on Sunday at 19:00."
 xdotool key Return Return
 xdotool type --delay 15 "73 de Q0BRA"
 # The pointer is drawn into the screen: out of the picture with it.
-xdotool mousemove 799 599
+xdotool mousemove $corner
 sleep 0.5
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
