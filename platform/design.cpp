@@ -1,4 +1,5 @@
 #include "platform/design.h"
+#include "platform/window_keys.h"
 
 #include <optional>
 #include <utility>
@@ -118,6 +119,8 @@ void PrepareDesignFontFrom(const QString& designFont, FontRegistry& fonts) {
 }
 
 void ApplyDesign(QWidget* root, FontRegistry& fonts) {
+    // Every window is built through here, so each has the same keys.
+    InstallWindowKeys();
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     // Every size first: each registration empties the toolkit's font cache,

@@ -410,6 +410,30 @@ private slots:
         QCOMPARE(Text2Of(w)->toPlainText(), QString(20, 'b') + " " + QString(48, 'c') + " \n");
     }
 
+    // The message text emptied by hand starts its line count afresh, as a save does.
+    void emptiedTextBreaksAfresh_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier);
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier);
+    }
+    void emptiedTextBreaksAfresh() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        Text2Of(w)->setFocus();
+        QTest::keyClicks(Text2Of(w), QString(68, 'a'));
+        QTest::keyClick(Text2Of(w), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Text2Of(w), static_cast<Qt::Key>(key),
+                        static_cast<Qt::KeyboardModifiers>(modifiers));
+        QVERIFY(Text2Of(w)->toPlainText().isEmpty());
+        QTest::keyClicks(Text2Of(w), QStringLiteral("abc def"));
+        QCoreApplication::processEvents();
+        QCOMPARE(Text2Of(w)->toPlainText(), QStringLiteral("abc def"));
+    }
+
     void saveReplacesTheFileOfAnyCase() {
         MsgBoxScript boxes;
         MainWindowFixture f;
