@@ -1,0 +1,67 @@
+#include <QtTest>
+
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTreeView>
+
+#include "platform/file_dialog.h"
+#include "platform/msgbox.h"
+#include "tests/support/main_window.h"
+#include "tests/support/program_folder.h"
+
+class WindowGeometryTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The "Paste File" dialog opens wide enough that no column's text is cut
+    // short and every column shows.
+    void pasteFileDialogFitsItsColumns() {
+        TestProgramFolder folder;
+        folder.write(QStringLiteral("NOTES.TXT"), QByteArray(189, 'x'));
+        folder.write(QStringLiteral("LONGER.TXT"), QByteArray(1023, 'x'));
+        SetFileDialogAnswerer({});
+        bool looked = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            QVERIFY(view);
+            // The two files and the folders TEXT and SCRIPTS.
+            QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 4);
+            // Once the folder is read, no column is narrower than its texts
+            // and the list shows every column whole.
+            QHeaderView* header = view->header();
+            const auto cutShort = [&] {
+                QStringList cut;
+                for (int column = 1; column < header->count(); ++column) {
+                    const int needs =
+                        static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column);
+                    if (header->sectionSize(column) < needs)
+                        cut << QStringLiteral("column %1: %2 < %3")
+                                   .arg(column)
+                                   .arg(header->sectionSize(column))
+                                   .arg(needs);
+                }
+                if (view->viewport()->width() < header->length())
+                    cut << QStringLiteral("list %1 < %2")
+                               .arg(view->viewport()->width())
+                               .arg(header->length());
+                return cut.join(QStringLiteral("; "));
+            };
+            QTRY_COMPARE(cutShort(), QString());
+            looked = true;
+            dialog->reject();
+        });
+        const auto chosen =
+            OpenFileDialog(nullptr, {.title = QStringLiteral("Paste File"),
+                                     .filters = {QStringLiteral("Text File (*.TXT)")},
+                                     .defaultSuffix = QStringLiteral("TXT"),
+                                     .folder = folder.path()});
+        QVERIFY(looked);
+        QVERIFY(!chosen);
+    }
+};
+
+QTEST_MAIN(WindowGeometryTest)
+#include "window_geometry.moc"
