@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTreeView>
 
@@ -13,6 +14,20 @@
 class WindowGeometryTest : public QObject {
     Q_OBJECT
 private slots:
+    // The main window's frame, title bar counted, is centred on the screen.
+    void mainWindowFrameCentred() {
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        const QPoint centre = w.screen()->geometry().center();
+        QTRY_VERIFY2((w.frameGeometry().center() - centre).manhattanLength() <= 1,
+                     qPrintable(QStringLiteral("frame centre %1,%2, screen centre %3,%4")
+                                    .arg(w.frameGeometry().center().x())
+                                    .arg(w.frameGeometry().center().y())
+                                    .arg(centre.x())
+                                    .arg(centre.y())));
+        QVERIFY(w.frameGeometry().size() != w.size());
+    }
+
     // The "Paste File" dialog opens wide enough that no column's text is cut
     // short and every column shows.
     void pasteFileDialogFitsItsColumns() {
