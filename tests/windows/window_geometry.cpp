@@ -8,12 +8,26 @@
 
 #include "platform/file_dialog.h"
 #include "platform/msgbox.h"
+#include "platform/window_setup.h"
 #include "tests/support/main_window.h"
 #include "tests/support/program_folder.h"
 
 class WindowGeometryTest : public QObject {
     Q_OBJECT
 private slots:
+    // The program icon shows the hand that holds the pencil: beside the page's
+    // lower right, where only the hand and its sleeve are drawn, the 32-pixel
+    // picture is mostly drawn, not see-through.
+    void programIconShowsTheWritingHand() {
+        const QImage icon = ProgramIcon().pixmap(32, 32).toImage();
+        QCOMPARE(icon.size(), QSize(32, 32));
+        int drawn = 0, all = 0;
+        for (int y = 16; y < 28; ++y)
+            for (int x = 25; x < 32; ++x, ++all)
+                drawn += qAlpha(icon.pixel(x, y)) > 128 ? 1 : 0;
+        QVERIFY2(drawn * 2 > all, qPrintable(QStringLiteral("%1 of %2").arg(drawn).arg(all)));
+    }
+
     // The main window's frame, title bar counted, is centred on the screen.
     void mainWindowFrameCentred() {
         MainWindowFixture f;
