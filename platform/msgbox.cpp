@@ -24,13 +24,20 @@ MsgBoxAnswerer& Answerer() {
 // question and reach its button that fast.
 class FreshInputOnly : public QObject {
 public:
+    // Watches the box and its controls, not the whole program: a filter added
+    // to the program while a key is being handed round (the key that asked)
+    // would have the filters before it see that key once more.
     explicit FreshInputOnly(QMessageBox* box) : QObject(box), box_(box) {
-        qApp->installEventFilter(this);
+        box->installEventFilter(this);
+        for (QWidget* control : box->findChildren<QWidget*>())
+            control->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && !shown_.isValid() && box_->windowHandle() &&
+        if (watched == box_ && event->type() == QEvent::Show && box_->windowHandle())
+            box_->windowHandle()->installEventFilter(this);
+        if (event->type() == QEvent::Expose && !shown_.isValid() &&
             watched == box_->windowHandle() && box_->windowHandle()->isExposed())
             shown_.start();
         switch (event->type()) {
@@ -105,16 +112,17 @@ MsgBoxAnswer MsgBox(const QString& text, MsgBoxType type, const QString& title) 
     box.setText(text);
     // Call signs and file names are shown as typed, never as markup.
     box.setTextFormat(Qt::PlainText);
-    new FreshInputOnly(&box);
     if (type == MsgBoxType::Question) {
         box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
+        new FreshInputOnly(&box);
         return box.exec() == QMessageBox::Yes ? MsgBoxAnswer::Yes : MsgBoxAnswer::No;
     }
     box.setIcon(QMessageBox::Critical);
     box.setStandardButtons(QMessageBox::Ok);
+    new FreshInputOnly(&box);
     box.exec();
     return MsgBoxAnswer::Ok;
 }

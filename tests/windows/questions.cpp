@@ -9,8 +9,10 @@
 #include <functional>
 
 #include "platform/file_list_box.h"
+#include "platform/key_preview.h"
 #include "platform/msgbox.h"
 #include "platform/sscommand.h"
+#include "rules/key_codes.h"
 #include "tests/support/main_window.h"
 
 // A question is answered only by input made after it was shown: nothing that
@@ -110,6 +112,27 @@ private slots:
         WhileShown(during, after);
         QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, button.geometry().center());
         QCOMPARE(answered, answer);
+    }
+
+    // A key the window sees first, and that asks, is seen once: the box
+    // coming up while the key is handed round does not hand it round again.
+    void keyThatAsksIsSeenOnce() {
+        QWidget window;
+        auto* button = new QPushButton(&window);
+        int seen = 0;
+        InstallKeyPreview(&window, [&seen](int keyAscii) {
+            if (keyAscii != KeyEsc)
+                return;
+            // Asked the first time only, so that a second sight shows in the count.
+            if (++seen == 1)
+                MsgBox(QStringLiteral("Leave?"), MsgBoxType::Question, QStringLiteral("TEST"));
+        });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        button->setFocus();
+        WhileShown([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }, {});
+        QTest::keyClick(button, Qt::Key_Escape);
+        QCOMPARE(seen, 1);
     }
 
     // A double click on a message in the Delete picker: the first click picks
