@@ -15,6 +15,7 @@
 #include "tests/support/msgbox_script.h"
 #include "windows/about.h"
 #include "windows/newcall.h"
+#include "windows/re_edit.h"
 #include "wizard/script_wizard.h"
 #include "wizard/wiz1.h"
 
@@ -87,6 +88,7 @@ private slots:
             const char* shows;
         } rows[] = {
             {"main", "Command3D1", "asked SAVE MESSAGE"},
+            {"main", "Command3D9", "one Re-Edit"},
             {"newcall", "Command3D1", "asked CHECK CALL"},
             {"wizard", "btnf3", "Label3 F3 Selected"},
             {"wizard", "Command2", "page 2"},
@@ -114,7 +116,9 @@ private slots:
         const Qt::KeyboardModifiers modifiers =
             key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
         QTest::keyClick(pressed, static_cast<Qt::Key>(key), modifiers);
-        if (shows.startsWith(QLatin1String("asked ")))
+        if (shows == QLatin1String("one Re-Edit"))
+            QCOMPARE(z.w->findChildren<ReEdit*>().size(), 1);
+        else if (shows.startsWith(QLatin1String("asked ")))
             QCOMPARE(z.asked(), QStringList{shows.mid(6)});
         else if (shows.startsWith(QLatin1String("Label3 ")))
             QCOMPARE(Find<QLabel>(shown, "Label3")->text(), shows.mid(7));
