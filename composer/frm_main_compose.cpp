@@ -76,6 +76,11 @@ void FrmMain::SetUpComposing() {
 
     connect(ui_->Command3D1, &QPushButton::clicked, this, &FrmMain::Command3D1_Click);
     InstallControlKeyAnswer(ui_->Text2, [this](int keyAscii) { return Text2_KeyPress(keyAscii); });
+    // An emptied message text starts its lines afresh, however it was emptied.
+    connect(ui_->Text2->document(), &QTextDocument::contentsChanged, this, [this] {
+        if (ui_->Text2->document()->isEmpty())
+            ResetLineBuffer();
+    });
 }
 
 QString FrmMain::MessageText() const {

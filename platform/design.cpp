@@ -23,6 +23,7 @@
 #include "platform/fonts.h"
 #include "platform/sscommand.h"
 #include "platform/sspanel.h"
+#include "platform/window_keys.h"
 #include "platform/window_setup.h"
 
 namespace {
@@ -179,6 +180,8 @@ void PrepareDesignFontFrom(const QString& designFont, FontRegistry& fonts) {
 void ApplyDesign(QWidget* root, FontRegistry& fonts) {
     InstallAccessibleKinds();
     DrawEnlarged(root);
+    // Every window is built through here, so each has the same keys.
+    InstallWindowKeys();
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     // Every size first: each registration empties the toolkit's font cache,

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
 
@@ -26,7 +27,8 @@ int KeyAscii(const QKeyEvent* event) {
         break;
     }
     const QString text = event->text();
-    if (text.isEmpty())
+    // An Alt chord is an access key or nothing; it never types its letter.
+    if (text.isEmpty() || (event->modifiers() & Qt::AltModifier))
         return -1;
     return static_cast<unsigned char>(ToEightBitChar(text.at(0)));
 }
@@ -48,7 +50,9 @@ protected:
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
             return false;
         auto* widget = static_cast<QWidget*>(watched);
-        if (widget->window() != window_)
+        // The menu bar, reached by Alt alone, keeps its keys: Esc there only
+        // leaves it.
+        if (widget->window() != window_ || qobject_cast<QMenuBar*>(widget))
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
         // The same event reaching a parent of its last receiver is Qt handing

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -95,6 +96,31 @@ private:
     int indexBefore_ = -1;
     bool batchSorted_ = false;
 };
+// The drop-down takes its choice from Enter as the key arrives; the same key
+// handed to the list again once the drop-down has closed (as an accessibility
+// bridge does with every key it has let its listeners see first) would make
+// the choice a second time.
+class ClosedListKeys : public QObject {
+public:
+    explicit ClosedListKeys(QAbstractItemView* view) : QObject(view), view_(view) {
+        view->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return !view_->isVisible();
+        default:
+            return false;
+        }
+    }
+
+private:
+    QAbstractItemView* view_;
+};
 } // namespace
 
 void MakeSortedComboBox(QComboBox* box) {
@@ -110,6 +136,7 @@ void MakeSortedComboBox(QComboBox* box) {
         QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
     }
     new SortedComboKeeper(box, model);
+    new ClosedListKeys(box->view());
 }
 
 void AddSortedItems(QComboBox* box, std::vector<std::string> items) {

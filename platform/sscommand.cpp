@@ -1,10 +1,17 @@
 #include "platform/sscommand.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QShortcutEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
 
 namespace {
+// How long a button clicked by a key is drawn pressed, as the toolkit's own
+// animated click draws it.
+constexpr qint64 PressedLookMs = 100;
+
 // Pixels between the button's edge and its focus frame.
 constexpr int FocusInset = 3;
 
@@ -54,9 +61,31 @@ void SSCommand::paintEvent(QPaintEvent*) {
     }
 }
 
+void ClickAtOnce(QAbstractButton* button) {
+    QElapsedTimer pressed;
+    pressed.start();
+    button->setDown(true);
+    button->repaint();
+    const QPointer<QAbstractButton> guard(button);
+    button->click();
+    if (!guard || !button->isVisible())
+        return;
+    const qint64 left = PressedLookMs - pressed.elapsed();
+    if (left <= 0)
+        return;
+    button->setDown(true);
+    QTimer::singleShot(left, button, [guard] {
+        if (guard)
+            guard->setDown(false);
+    });
+}
+
 bool SSCommand::event(QEvent* event) {
-    if (event->type() == QEvent::Shortcut && focusPolicy() != Qt::NoFocus &&
-        !static_cast<QShortcutEvent*>(event)->isAmbiguous())
-        setFocus(Qt::ShortcutFocusReason);
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        if (focusPolicy() != Qt::NoFocus)
+            setFocus(Qt::ShortcutFocusReason);
+        ClickAtOnce(this);
+        return true;
+    }
     return QPushButton::event(event);
 }

@@ -8,7 +8,13 @@
 // shares, so the style draws it once for all buttons of the same size.
 // Its access key gives it the focus before it clicks, as a click with the mouse
 // does, so the control that had the focus has lost it by the time the button's
-// handler runs.
+// handler runs; the click comes at once, not after the toolkit's animation.
+class QAbstractButton;
+
+// Clicks the button at once, as a key does: it is drawn pressed first, and
+// stays drawn so for the toolkit's click time when its action was quicker.
+void ClickAtOnce(QAbstractButton* button);
+
 class SSCommand : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(QColor foreColor READ foreColor WRITE setForeColor)

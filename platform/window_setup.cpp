@@ -30,7 +30,9 @@ int Twips(int twips) {
     return static_cast<int>(std::lround(twips / TwipsPerPixel()));
 }
 
-void CentreOnScreen(QWidget* window) {
+namespace {
+// Centres the window's frame, as far as the window system has told its size.
+void PlaceCentred(QWidget* window) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -39,6 +41,37 @@ void CentreOnScreen(QWidget* window) {
     const QSize size = frame.isValid() && !frame.isEmpty() ? frame : window->size();
     window->move(area.x() + (area.width() - size.width()) / 2,
                  area.y() + (area.height() - size.height()) / 2);
+}
+
+// The window manager tells the frame's size only once the window is on the
+// screen; the window is then centred again, by its frame, once.
+class CentreFrameWhenKnown : public QObject {
+public:
+    explicit CentreFrameWhenKnown(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
+            window_->isVisible() && window_->frameGeometry().size() != window_->size()) {
+            window_->removeEventFilter(this);
+            PlaceCentred(window_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+} // namespace
+
+void CentreOnScreen(QWidget* window) {
+    PlaceCentred(window);
+    if (window->frameGeometry().size() == window->size())
+        new CentreFrameWhenKnown(window);
 }
 
 void SetFixedFrame(QWidget* window, bool minimise) {

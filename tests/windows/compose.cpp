@@ -229,6 +229,33 @@ private slots:
         QCOMPARE(f.folder.read("TEXT/" + file), QByteArray("old\r\n"));
     }
 
+    // A choice by keyboard from the drop-down warns once, even when the Enter
+    // that made it is handed to the list again after the drop-down closed, as
+    // an accessibility bridge hands on every key once its listeners saw it.
+    void keyboardChoiceWarnsOnce() {
+        MsgBoxScript boxes;
+        MainWindowFixture f;
+        f.folder.write("bramtove.dat", "Q0ABC\r\nQ0XYZ\r\n");
+        FrmMain& w = f.start();
+        f.folder.write("TEXT/Q0XYZ.MES", "old\r\n");
+        QComboBox* box = Combo1Of(w);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView* view = box->view();
+        QTRY_VERIFY(view->isVisible());
+        QTest::keyClick(view, Qt::Key_End);
+        QTest::keyClick(view, Qt::Key_Return);
+        QTRY_VERIFY(!view->isVisible());
+        QCoreApplication::postEvent(
+            view, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            view, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes.asked().size(), 1);
+        QCOMPARE(boxes.asked()[0].text, Waiting.arg(QStringLiteral("Q0XYZ")));
+        QVERIFY(box->currentText().isEmpty());
+    }
+
     // ----- the subject and the message text -----
 
     void enterInSubjectMovesOn() {
@@ -408,6 +435,30 @@ private slots:
         QTest::keyClicks(Text2Of(w), QString(48, 'c') + " ");
         QCoreApplication::processEvents();
         QCOMPARE(Text2Of(w)->toPlainText(), QString(20, 'b') + " " + QString(48, 'c') + " \n");
+    }
+
+    // The message text emptied by hand starts its line count afresh, as a save does.
+    void emptiedTextBreaksAfresh_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier);
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier);
+    }
+    void emptiedTextBreaksAfresh() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        MainWindowFixture f;
+        FrmMain& w = f.start();
+        Text2Of(w)->setFocus();
+        QTest::keyClicks(Text2Of(w), QString(68, 'a'));
+        QTest::keyClick(Text2Of(w), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Text2Of(w), static_cast<Qt::Key>(key),
+                        static_cast<Qt::KeyboardModifiers>(modifiers));
+        QVERIFY(Text2Of(w)->toPlainText().isEmpty());
+        QTest::keyClicks(Text2Of(w), QStringLiteral("abc def"));
+        QCoreApplication::processEvents();
+        QCOMPARE(Text2Of(w)->toPlainText(), QStringLiteral("abc def"));
     }
 
     void saveReplacesTheFileOfAnyCase() {

@@ -30,6 +30,8 @@ void AnswerNextBox(Qt::Key key, QString* text = nullptr, QString* title = nullpt
     QTimer::singleShot(0, [=] {
         QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        // A key sent before the box is on the screen would not answer it.
+        QVERIFY(QTest::qWaitForWindowExposed(box));
         if (text)
             *text = box->text();
         if (title)
