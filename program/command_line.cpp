@@ -41,7 +41,7 @@ QString UnknownOptionAsTyped(const QStringList& arguments) {
 CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Writes personal messages and send scripts for a packet terminal."));
+        QStringLiteral("Writes personal messages and sends scripts for a packet terminal."));
     const QCommandLineOption folder(
         QStringLiteral("folder"),
         QStringLiteral("Use DIR as the terminal's folder (default: the program's folder when it "
