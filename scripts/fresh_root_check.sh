@@ -106,7 +106,7 @@ say "tree cloned into $home/bramtove"
 # A display of its own inside the root; its number is read from -displayfd.
 start_display() {
     rm -f "$root/tmp/displayfd"
-    as_user bash -c 'exec Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp 9>/tmp/displayfd' \
+    as_user bash -c 'exec Xvfb -displayfd 9 -screen 0 1024x768x24 -fbdir /tmp -nolisten tcp 9>/tmp/displayfd' \
         >"$logs/xvfb-$1.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do [ -s "$root/tmp/displayfd" ] && break; sleep 0.1; done
@@ -135,8 +135,8 @@ stop_program() {
     wait "$program_pid" 2>/dev/null || true
     program_pid=""
 }
-# What a shot of the display shows, kept beside the logs.
-shot() { DISPLAY=":$DISPLAY_NUMBER" xwd -root -silent >"$logs/$1.xwd" 2>/dev/null || true; }
+# The screen as it is (an X window dump, Xvfb's -fbdir file), kept beside the logs.
+shot() { sleep 1; cp "$root/tmp/Xvfb_screen0" "$logs/$1.xwd"; }
 
 step=run-command
 # The README: "xvfb-run scripts/run.sh (Debian packages xvfb and xauth)".
