@@ -95,6 +95,8 @@ mount -t sysfs sys "$root/sys"
 mount --rbind /dev "$root/dev"
 mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
 cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+# sudo looks the machine's name up.
+grep -qw "$(hostname)" "$root/etc/hosts" 2>/dev/null || echo "127.0.1.1 $(hostname)" >>"$root/etc/hosts"
 chroot "$root" useradd --create-home --shell /bin/bash "$user"
 echo "$user ALL=(ALL) NOPASSWD: ALL" >"$root/etc/sudoers.d/$user"
 chmod 440 "$root/etc/sudoers.d/$user"
@@ -140,8 +142,9 @@ shot() { sleep 1; cp "$root/tmp/Xvfb_screen0" "$logs/$1.xwd"; }
 
 step=run-command
 # The README: "xvfb-run scripts/run.sh (Debian packages xvfb and xauth)".
-as_user sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends xvfb xauth \
-    >"$logs/$step.log" 2>&1 || fail "apt-get install xvfb xauth"
+as_user bash -c "sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends xvfb xauth" >"$logs/$step.log" 2>&1 ||
+    fail "apt-get install xvfb xauth"
 as_user test -x /usr/bin/xvfb-run -a -x /usr/bin/xauth || fail "xvfb-run or xauth missing"
 start_display run
 in_tree "scripts/run.sh" >>"$logs/$step.log" 2>&1 &

@@ -23,12 +23,14 @@ while IFS='|' read -r display wayland says; do
     [ "$(wc -l <"$work/err")" -eq 1 ] || fail "not one line on standard error: $(cat "$work/err")"
     grep -q "^bramtove: .*$says" "$work/err" || fail "does not say '$says': $(cat "$work/err")"
     [ -z "$(ls -A "$work/config")" ] || fail "it wrote $(ls -A "$work/config")"
+    # Without any display it stops before the single-copy lock is taken.
+    [ -n "$display" ] || [ -z "$(ls -A "$work/runtime")" ] ||
+        fail "it left $(ls -A "$work/runtime") in the runtime folder"
 done <<'ROWS'
 ||no display to open its window on
 |wayland-0|needs an X display
 :4093||cannot open its window on the display :4093
 ROWS
-[ -z "$(ls -A "$work/runtime")" ] || fail "it left $(ls -A "$work/runtime") in the runtime folder"
 
 for option in --help --version -h -v; do
     status=0
