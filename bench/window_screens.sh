@@ -4,17 +4,33 @@
 # and a message typed, as PNGs, so that a change
 # meant to keep the look can be checked pixel by pixel (bench/same_pixels.py).
 #   bench/window_screens.sh PROGRAM OUTPUT_FOLDER [DISPLAY_NUMBER]
+# (PROGRAM "": the Release build of build/bench, built first; without
+# DISPLAY_NUMBER, a display of its own, numbered by Xvfb itself)
 # (TERMINAL_FOLDER=DIR: start on a copy of DIR instead of the demo folder)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-program=${1:?give the bramtove executable}
+program=${1:-}
 out=${2:?give a folder for the PNGs}
-display=${3:-11}
+display=${3:-}
+if [ -z "$program" ]; then
+    cmake -S "$root" -B "$root/build/bench" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$root/build/bench" -j"$(nproc)" --target bramtove >/dev/null
+    program="$root/build/bench/program/bramtove"
+fi
 mkdir -p "$out"
 work=$(mktemp -d)
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+xvfb=""
+trap '[ -z "$xvfb" ] || kill $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+if [ -z "$display" ]; then
+    exec 9<>"$work/displayfd"
+    Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do [ -s "$work/displayfd" ] && break; sleep 0.05; done
+    display=$(head -n1 "$work/displayfd")
+else
+    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+fi
 export DISPLAY=":$display" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb
 for i in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
 shot() { # NAME SETTING [nofont]
