@@ -107,13 +107,14 @@ say "tree cloned into $home/bramtove"
 
 # A display of its own inside the root; its number is read from -displayfd.
 start_display() {
-    rm -f "$root/tmp/displayfd"
-    as_user bash -c 'exec Xvfb -displayfd 9 -screen 0 1024x768x24 -fbdir /tmp -nolisten tcp 9>/tmp/displayfd' \
+    rm -rf "$root$home/screen" && as_user mkdir "$home/screen"
+    as_user bash -c "exec Xvfb -displayfd 9 -screen 0 1024x768x24 -fbdir $home/screen -nolisten tcp \
+        9>$home/screen/displayfd" \
         >"$logs/xvfb-$1.log" 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 100); do [ -s "$root/tmp/displayfd" ] && break; sleep 0.1; done
-    [ -s "$root/tmp/displayfd" ] || fail "Xvfb did not start"
-    DISPLAY_NUMBER=$(head -n1 "$root/tmp/displayfd")
+    for _ in $(seq 100); do [ -s "$root$home/screen/displayfd" ] && break; sleep 0.1; done
+    [ -s "$root$home/screen/displayfd" ] || fail "Xvfb did not start"
+    DISPLAY_NUMBER=$(head -n1 "$root$home/screen/displayfd")
 }
 stop_display() {
     kill "$xvfb_pid" 2>/dev/null || true
@@ -138,7 +139,7 @@ stop_program() {
     program_pid=""
 }
 # The screen as it is (an X window dump, Xvfb's -fbdir file), kept beside the logs.
-shot() { sleep 1; cp "$root/tmp/Xvfb_screen0" "$logs/$1.xwd"; }
+shot() { sleep 1; cp "$root$home/screen/Xvfb_screen0" "$logs/$1.xwd"; }
 
 step=run-command
 # The README: "xvfb-run scripts/run.sh (Debian packages xvfb and xauth)".
@@ -147,7 +148,8 @@ as_user bash -c "sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive 
     fail "apt-get install xvfb xauth"
 as_user test -x /usr/bin/xvfb-run -a -x /usr/bin/xauth || fail "xvfb-run or xauth missing"
 start_display run
-in_tree "scripts/run.sh" >>"$logs/$step.log" 2>&1 &
+# run.sh ends in the program itself, so that stopping it stops the program.
+in_tree "exec scripts/run.sh" >>"$logs/$step.log" 2>&1 &
 program_pid=$!
 wait_window "BRAMTOve - Script Message Writer" 3600
 shot run-command
