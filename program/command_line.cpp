@@ -84,7 +84,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(version)) {
         result.action = CommandLine::Action::Version;
-        result.message = QString::fromLatin1(VersionText) + QLatin1Char('\n');
+        result.message =
+            QString::fromLatin1(VersionText) + QLatin1Char('\n') + QString::fromLatin1(LicenceText);
         return result;
     }
     if (!parser.isSet(folder))

@@ -38,6 +38,9 @@ for option in --help --version -h -v; do
     [ "$status" -ne 0 ] || fail "$option > /dev/full ended with status 0"
     grep -q "^bramtove: cannot write" "$work/err" || fail "$option > /dev/full says: $(cat "$work/err")"
 done
+"$program" --version >"$work/out"
+[ "$(head -n1 "$work/out")" = "BRAMTOve V1.20" ] || fail "the version's first line: $(head -n1 "$work/out")"
+grep -q "^Licence GPL-3.0-or-later" "$work/out" || fail "the version does not name the licence"
 "$program" --help | grep -qx "Writes personal messages and sends scripts for a packet terminal." ||
     fail "the help's first line: $("$program" --help | sed -n 2p)"
 
