@@ -54,12 +54,24 @@ as_user() {
         ${DISPLAY_NUMBER:+DISPLAY=":$DISPLAY_NUMBER"} "$@"
 }
 in_tree() { as_user bash -c "cd $home/bramtove && $1"; }
+# The same, started in the background as `... &`: the job's process id is then
+# the command's own, so that it can be stopped.
+as_user_job() { exec chroot --userspec="$user:$user" "$root" env -i HOME="$home" USER="$user" \
+    LOGNAME="$user" PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 OMP_NUM_THREADS="$jobs" \
+    XDG_RUNTIME_DIR="$home/runtime" DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
+    ${DISPLAY_NUMBER:+DISPLAY=":$DISPLAY_NUMBER"} "$@"; }
 
 xvfb_pid="" program_pid=""
 cleanup() {
     [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
     [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
+    # Whatever this check started in the root and is still running.
+    local proc
+    for proc in /proc/[0-9]*; do
+        [ "$(readlink "$proc/root" 2>/dev/null)" = "$root" ] && kill "${proc#/proc/}" 2>/dev/null
+    done
+    true
 }
 trap cleanup EXIT
 
@@ -108,7 +120,7 @@ say "tree cloned into $home/bramtove"
 # A display of its own inside the root; its number is read from -displayfd.
 start_display() {
     rm -rf "$root$home/screen" && as_user mkdir "$home/screen"
-    as_user bash -c "exec Xvfb -displayfd 9 -screen 0 1024x768x24 -fbdir $home/screen -nolisten tcp \
+    as_user_job bash -c "exec Xvfb -displayfd 9 -screen 0 1024x768x24 -fbdir $home/screen -nolisten tcp \
         9>$home/screen/displayfd" \
         >"$logs/xvfb-$1.log" 2>&1 &
     xvfb_pid=$!
@@ -137,6 +149,14 @@ stop_program() {
     kill "$program_pid" 2>/dev/null || true
     wait "$program_pid" 2>/dev/null || true
     program_pid=""
+    # Gone for good: the next start would otherwise hand over to it.
+    local proc
+    for proc in /proc/[0-9]*; do
+        [ "$(readlink "$proc/root" 2>/dev/null)" = "$root" ] &&
+            readlink "$proc/exe" 2>/dev/null | grep -q "/bramtove$" &&
+            fail "a copy of the program is still running (process ${proc#/proc/})"
+    done
+    true
 }
 # The screen as it is (an X window dump, Xvfb's -fbdir file), kept beside the logs.
 shot() { sleep 1; cp "$root$home/screen/Xvfb_screen0" "$logs/$1.xwd"; }
@@ -149,7 +169,7 @@ as_user bash -c "sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive 
 as_user test -x /usr/bin/xvfb-run -a -x /usr/bin/xauth || fail "xvfb-run or xauth missing"
 start_display run
 # run.sh ends in the program itself, so that stopping it stops the program.
-in_tree "exec scripts/run.sh" >>"$logs/$step.log" 2>&1 &
+as_user_job bash -c "cd $home/bramtove && exec scripts/run.sh" >>"$logs/$step.log" 2>&1 &
 program_pid=$!
 wait_window "BRAMTOve - Script Message Writer" 3600
 shot run-command
@@ -206,7 +226,7 @@ as_user mkdir -p "$wine_folder"
 as_user cp -r "$home/bramtove/examples/terminal/." "$wine_folder/"
 command=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ *%[fFuUick]//g')
 start_display menu
-as_user bash -c "cd $home && exec $command" >"$logs/$step.log" 2>&1 &
+as_user_job bash -c "cd $home && exec $command" >"$logs/$step.log" 2>&1 &
 program_pid=$!
 wait_window "BRAMTOve - Terminal Folder" 60
 shot first-run
