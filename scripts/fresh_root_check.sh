@@ -231,7 +231,7 @@ program_pid=$!
 wait_window "BRAMTOve - Terminal Folder" 60
 shot first-run
 say "menu entry ($command): the first-run window shows"
-DISPLAY=":$DISPLAY_NUMBER" xdotool windowactivate --sync "$window" key --clearmodifiers Return
+DISPLAY=":$DISPLAY_NUMBER" xdotool windowfocus --sync "$window" key --clearmodifiers Return
 wait_window "BRAMTOve - Script Message Writer" 60
 shot menu-entry
 remembered=$(sed -n 's/^TerminalFolder=//p' "$root$home/.config/bramtove/bramtove.conf" 2>/dev/null || true)
