@@ -4,12 +4,18 @@
 # and a message typed, as PNGs, so that a change
 # meant to keep the look can be checked pixel by pixel (bench/same_pixels.py).
 #   bench/window_screens.sh PROGRAM OUTPUT_FOLDER
-# (TERMINAL_FOLDER=DIR: start on a copy of DIR instead of the demo folder; any
-# QT_SCALE_FACTOR or QT_FONT_DPI set is passed on to the program)
+# (PROGRAM "": the Release build of build/bench, built first; TERMINAL_FOLDER=DIR:
+# start on a copy of DIR instead of the demo folder; any QT_SCALE_FACTOR or
+# QT_FONT_DPI set is passed on to the program)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-program=${1:?give the bramtove executable}
+program=${1:-}
 out=${2:?give a folder for the PNGs}
+if [ -z "$program" ]; then
+    cmake -S "$root" -B "$root/build/bench" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$root/build/bench" -j"$(nproc)" --target bramtove >/dev/null
+    program="$root/build/bench/program/bramtove"
+fi
 mkdir -p "$out"
 work=$(mktemp -d)
 chmod 700 "$work"

@@ -40,5 +40,12 @@ bool RememberFolder(const QString& settingsFile, const QString& folder) {
 }
 
 QString ChooseFolderDialog(QWidget* parent, const QString& title) {
-    return QFileDialog::getExistingDirectory(parent, title, QDir::homePath());
+    QFileDialog dialog(parent, title, QDir::homePath());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    // Wine keeps its prefixes in hidden folders (~/.wine, ~/.local/share).
+    dialog.setFilter(dialog.filter() | QDir::Hidden);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }

@@ -17,6 +17,6 @@ QString UserSettingsFile();
 QString RememberedFolder(const QString& settingsFile);
 [[nodiscard]] bool RememberFolder(const QString& settingsFile, const QString& folder);
 
-// The system's folder chooser, starting in the user's home folder; "" when the
-// user closes it without choosing.
+// The folder chooser, starting in the user's home folder and showing hidden
+// folders; "" when the user closes it without choosing.
 QString ChooseFolderDialog(QWidget* parent, const QString& title);

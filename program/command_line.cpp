@@ -41,7 +41,7 @@ QString UnknownOptionAsTyped(const QStringList& arguments) {
 CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Writes personal messages and send scripts for a packet terminal."));
+        QStringLiteral("Writes personal messages and sends scripts for a packet terminal."));
     const QCommandLineOption folder(
         QStringLiteral("folder"),
         QStringLiteral("Use DIR as the terminal's folder (default: the program's folder when it "
@@ -84,7 +84,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(version)) {
         result.action = CommandLine::Action::Version;
-        result.message = QString::fromLatin1(VersionText) + QLatin1Char('\n');
+        result.message =
+            QString::fromLatin1(VersionText) + QLatin1Char('\n') + QString::fromLatin1(LicenceText);
         return result;
     }
     if (!parser.isSet(folder))

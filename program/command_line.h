@@ -15,3 +15,10 @@ struct CommandLine {
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 inline constexpr const char* VersionText = "BRAMTOve V" BT_VERSION;
+// Said after the version by --version.
+inline constexpr const char* LicenceText =
+    "Copyright (C) 2026 BRAMTOve developers.\n"
+    "Licence GPL-3.0-or-later: the GNU General Public License, version 3 or any later\n"
+    "version <https://www.gnu.org/licenses/gpl-3.0.html>. This is free software: you\n"
+    "are free to change and share it. There is NO WARRANTY, to the extent permitted\n"
+    "by law.\n";

@@ -1,4 +1,7 @@
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include <QApplication>
@@ -82,6 +85,52 @@ int RefuseStart(const QString& why, int& argc, char* argv[]) {
     }
     return 1;
 }
+
+// The help or the version, written whole or reported: "> /dev/full" fails.
+int WriteOut(const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    errno = 0;
+    if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout) ==
+            static_cast<size_t>(bytes.size()) &&
+        std::fflush(stdout) == 0)
+        return 0;
+    const int error = errno;
+    std::fprintf(stderr, "bramtove: cannot write to standard output: %s\n",
+                 error ? std::strerror(error) : "write error");
+    return 1;
+}
+
+// Whether the toolkit will be told which platform to use; else it opens the X
+// display in DISPLAY.
+bool PlatformChosen(int argc, char* argv[]) {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strncmp(argv[i], "-platform=", 10) == 0)
+            return true;
+    return false;
+}
+
+// While the application object connects to the display: the toolkit's own
+// complaint and abort become one line and status 1.
+QByteArray displayComplaint;
+void DisplayMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) {
+            if (displayComplaint.isEmpty())
+                displayComplaint = message.toLocal8Bit();
+            return;
+        }
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        return;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    std::fprintf(stderr, "bramtove: cannot open its window on the display %s (%s)\n",
+                 display.isEmpty() ? "(none)" : display.constData(),
+                 displayComplaint.isEmpty() ? "the toolkit found no usable platform"
+                                            : displayComplaint.constData());
+    std::_Exit(1);
+}
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -94,14 +143,24 @@ int main(int argc, char* argv[]) {
     switch (line.action) {
     case CommandLine::Action::Help:
     case CommandLine::Action::Version:
-        std::fputs(line.message.toLocal8Bit().constData(), stdout);
-        return 0;
+        return WriteOut(line.message);
     case CommandLine::Action::Error:
         std::fprintf(stderr, "bramtove: %s\nTry 'bramtove --help'.\n",
                      line.message.toLocal8Bit().constData());
         return 2;
     case CommandLine::Action::Run:
         break;
+    }
+
+    // Checked before anything is claimed: without a display the toolkit aborts.
+    if (!PlatformChosen(argc, argv) && qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fputs(qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                       ? "bramtove: no display to open its window on (DISPLAY is not set); start "
+                         "it in a desktop session, or without one under xvfb-run.\n"
+                       : "bramtove: it needs an X display (DISPLAY is not set); in a Wayland "
+                         "session it runs through XWayland.\n",
+                   stderr);
+        return 1;
     }
 
     ProvideRuntimeFolder();
@@ -119,7 +178,9 @@ int main(int argc, char* argv[]) {
     // Read while the application object connects to the display; nothing asks
     // the toolkit about a font before the wait below.
     FontConfigurationAhead fontConfiguration;
+    const QtMessageHandler toolkitMessages = qInstallMessageHandler(DisplayMessages);
     QApplication app(argc, argv);
+    qInstallMessageHandler(toolkitMessages);
     QApplication::setApplicationName(QStringLiteral("BRAMTOVE"));
     QApplication::setApplicationVersion(QStringLiteral(BT_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("bramtove"));

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes docs/main-window.png, the README's picture: the real program under a
 # display of its own, on a copy of the demo terminal folder, with a message
-# being written. Run it again whenever the main window changes.
+# being written; and docs/script-wizard.png, the script wizard's first page.
+# Both are the listing's screenshots too. Run it again whenever a window changes.
 #   tools/readme_screenshot.sh [PROGRAM]    (default: the Release build's, built first)
 # With SCALE=2 (or any desktop scale) it makes docs/main-window-200.png, the
 # same at that scale, instead.
@@ -11,7 +12,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-}
 if [ -z "$program" ]; then
-    cmake -S "$root" -B "$root/build/release" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+    cmake -S "$root" -B "$root/build/release" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBT_BENCHMARKS=OFF >/dev/null
     cmake --build "$root/build/release" -j"$(nproc)" --target bramtove >/dev/null
     program="$root/build/release/program/bramtove"
 fi
@@ -65,6 +66,23 @@ sleep 0.5
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 mkdir -p "$(dirname "$out")"
+python3 "$root/tools/xwd_crop_png.py" "$work/Xvfb_screen0" "$X" "$Y" "$WIDTH" "$HEIGHT" "$out"
+if command -v optipng >/dev/null; then optipng -quiet -o7 -strip all "$out"; fi
+echo "$out: ${WIDTH}x${HEIGHT}, $(stat -c %s "$out") bytes"
+
+# The script wizard, opened from its menu item.
+out="$root/docs/script-wizard.png"
+xdotool key alt+z
+wizard=""
+for _ in $(seq 100); do
+    wizard=$(xdotool search --onlyvisible --name "^Script Wizard$" 2>/dev/null | head -n1 || true)
+    [ -n "$wizard" ] && break
+    sleep 0.1
+done
+[ -n "$wizard" ] || { cat "$work/program.log" >&2; echo "the script wizard did not appear" >&2; exit 1; }
+xdotool mousemove 799 599
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$wizard")"
 python3 "$root/tools/xwd_crop_png.py" "$work/Xvfb_screen0" "$X" "$Y" "$WIDTH" "$HEIGHT" "$out"
 if command -v optipng >/dev/null; then optipng -quiet -o7 -strip all "$out"; fi
 echo "$out: ${WIDTH}x${HEIGHT}, $(stat -c %s "$out") bytes"

@@ -13,15 +13,24 @@ cp "$source/scripts/run.sh" "$work/scripts/"
 printf '#!/bin/sh\ntouch "%s/installed"\n' "$work" >"$work/scripts/deps.sh"
 chmod +x "$work/scripts/deps.sh"
 
-for args in "" "--fresh" "$work"; do
-    status=0
-    # shellcheck disable=SC2086  # the empty row passes no argument
-    out=$(env -u DISPLAY -u WAYLAND_DISPLAY bash "$work/scripts/run.sh" $args 2>&1) || status=$?
-    [ "$status" -ne 0 ] || fail "status 0 without a display (arguments: $args)"
-    [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || fail "not one line: $out"
-    grep -q "no display" <<<"$out" || fail "does not say there is no display: $out"
-    grep -q "xvfb-run scripts/run.sh" <<<"$out" || fail "does not say how to try it: $out"
-    [ ! -e "$work/installed" ] || fail "packages were installed first"
-    [ ! -e "$work/build" ] || fail "it began to build"
+# Without any display, and with a Wayland display only: the program needs X.
+for wayland in "" wayland-0; do
+    for args in "" "--fresh" "$work"; do
+        status=0
+        # shellcheck disable=SC2086  # the empty row passes no argument
+        out=$(env -u DISPLAY WAYLAND_DISPLAY="$wayland" bash "$work/scripts/run.sh" $args 2>&1) ||
+            status=$?
+        [ "$status" -ne 0 ] || fail "status 0 without a display (arguments: $args)"
+        [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || fail "not one line: $out"
+        if [ -z "$wayland" ]; then
+            grep -q "no display" <<<"$out" || fail "does not say there is no display: $out"
+        else
+            grep -q "needs an X display" <<<"$out" || fail "does not say it needs X: $out"
+        fi
+        grep -q "xvfb-run scripts/run.sh (Debian packages xvfb and xauth)" <<<"$out" ||
+            fail "does not say how to try it: $out"
+        [ ! -e "$work/installed" ] || fail "packages were installed first"
+        [ ! -e "$work/build" ] || fail "it began to build"
+    done
+    echo "$out"
 done
-echo "$out"
