@@ -8,6 +8,7 @@
 
 #include "platform/msgbox.h"
 #include "platform/terminal_folder.h"
+#include "store/terminal_folder.h"
 
 FirstRunWindow::FirstRunWindow(Chooser chooser, QWidget* parent)
     : QDialog(parent), chooser_(std::move(chooser)) {
