@@ -19,7 +19,6 @@ constexpr const char* SettingsName = "bramtove.ini";
 constexpr const char* CallListName = "bramtove.dat";
 constexpr const char* PersonalDetailsName = "personal.txt";
 constexpr const char* FontName = "tarnvek.fon";
-constexpr const char* MessagePattern = "*.MES";
 constexpr const char* SignaturePattern = "*.sig";
 } // namespace
 
@@ -44,7 +43,7 @@ TerminalFolder::Listing TerminalFolder::WaitingMessages() const {
 }
 
 QString TerminalFolder::MessageFilePattern() {
-    return QString::fromLatin1(MessagePattern);
+    return QLatin1Char('*') + FromEightBit(MessageEnding);
 }
 
 bool TerminalFolder::HasMessageFor(const QString& callSign) const {
