@@ -11,7 +11,8 @@
 #include "rules/script_save.h"
 
 namespace {
-// The names inside the terminal's folder.
+// The names inside the terminal's folder. A message's and a script's own file
+// names follow from the call sign by the rules of those files.
 constexpr const char* MessagesFolderName = "TEXT";
 constexpr const char* ScriptsFolderName = "SCRIPTS";
 constexpr const char* PacketIniName = "packet.ini";
