@@ -19,6 +19,7 @@
 #include "platform/window_setup.h"
 #include "rules/key_codes.h"
 #include "store/stores.h"
+#include "store/terminal_folder.h"
 #include "ui_FRMMAIN.h"
 #include "windows/about.h"
 #include "windows/deletemes.h"
@@ -65,7 +66,7 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent)
     ui_->Panel3D1->setFixedSize(ClientWidth, ClientHeight);
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     SetFixedFrame(this, true);
-    ui_->File1->setPattern(QStringLiteral("*.MES"));
+    ui_->File1->setPattern(TerminalFolder::MessageFilePattern());
     // The call box's own text field is the call box to a screen reader.
     ui_->Combo1->lineEdit()->setAccessibleName(ui_->Combo1->accessibleName());
 
@@ -113,8 +114,8 @@ void FrmMain::PrepareStartFonts() {
 }
 
 void FrmMain::Form_Load() {
-    // The hidden list that finds waiting messages looks at the TEXT folder.
-    ui_->File1->setPath(ResolveName(state_.ProgramFolder, QStringLiteral("TEXT")));
+    // The hidden list of the waiting messages.
+    ui_->File1->setPath(TerminalFolder(state_.ProgramFolder).WaitingMessages().folder);
     // The single-copy rule has already run in main(), before any window.
     CentreOnScreen(this);
     // Steps 4 and 5 have run as the window was built (PrepareStartFonts).
@@ -137,7 +138,7 @@ void FrmMain::FinishStart() {
     FillCallBoxNow();
     // What saves cut off by a crash left behind; a file that is not saved
     // again in this run would keep its leftover for good.
-    RemoveWriteLeftovers(state_.ProgramFolder);
+    TerminalFolder(state_.ProgramFolder).RemoveWriteLeftovers();
     ui_->Combo1->view()->setAccessibleName(ui_->Combo1->accessibleName());
     // The icon is drawn by the desktop, not in the window.
     setWindowIcon(ProgramIcon());

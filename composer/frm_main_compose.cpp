@@ -2,7 +2,6 @@
 #include <utility>
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,7 +12,6 @@
 #include "platform/eight_bit.h"
 #include "platform/eight_bit_box.h"
 #include "platform/file_list_box.h"
-#include "platform/file_names.h"
 #include "platform/focus_events.h"
 #include "platform/key_preview.h"
 #include "platform/msgbox.h"
@@ -25,6 +23,7 @@
 #include "rules/key_codes.h"
 #include "rules/message_file.h"
 #include "rules/subject_limit.h"
+#include "store/terminal_folder.h"
 #include "ui_FRMMAIN.h"
 #include "windows/message_room.h"
 
@@ -103,7 +102,7 @@ void FrmMain::FillCallBoxNow() {
 void FrmMain::Combo1_Click() {
     const QString callSign = ui_->Combo1->currentText();
     // The folder is read afresh each time: the terminal sends and deletes messages.
-    if (HasFileNamed(ui_->File1->path(), MessageNameOf(ToEightBit(callSign)))) {
+    if (TerminalFolder(state_.ProgramFolder).HasMessageFor(callSign)) {
         MsgBox(QStringLiteral("There Is Already A Message For ") + callSign +
                    QStringLiteral(" Waiting To Go.\n\nUse The EDIT A MESSAGE Button If You Wish "
                                   "To Edit This Message."),
@@ -169,23 +168,15 @@ void FrmMain::Command3D1_Click() {
 }
 
 bool FrmMain::WriteMessageFile(const QString& messageName) {
-    const QString folder = ResolveName(state_.ProgramFolder, QStringLiteral("TEXT"));
-    QString why;
-    if (!IsFolder(folder)) {
-        why = QStringLiteral("The Folder ") + QDir::toNativeSeparators(folder) +
-              QStringLiteral(" Does Not Exist.");
-    } else {
-        const std::string bytes =
-            MessageFileBytes(ToEightBit(ui_->Text1->text()), ToEightBit(MessageText()));
-        const WriteResult written =
-            WriteFileAtomic(state_.ProgramFolder, ResolveName(folder, messageName), bytes);
-        if (written.ok)
-            return true;
-        why = written.error;
-    }
+    const std::string bytes =
+        MessageFileBytes(ToEightBit(ui_->Text1->text()), ToEightBit(MessageText()));
+    const WriteResult written =
+        TerminalFolder(state_.ProgramFolder).SaveMessage(messageName, bytes);
+    if (written.ok)
+        return true;
     // Nothing is emptied: the operator can mend the cause and save again.
     MsgBox(QStringLiteral("The Message ") + messageName + QStringLiteral(" Was Not Saved.\n\n") +
-               why,
+               written.error,
            MsgBoxType::Stop, SaveTitle);
     return false;
 }

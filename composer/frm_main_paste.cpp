@@ -19,6 +19,7 @@
 #include "platform/text_box.h"
 #include "platform/text_file.h"
 #include "rules/pasting.h"
+#include "store/terminal_folder.h"
 #include "ui_FRMMAIN.h"
 #include "windows/message_room.h"
 
@@ -131,10 +132,11 @@ void FrmMain::PasteIntoText2(const QString& text) {
 
 void FrmMain::pfrommnu_Click() {
     const QPointer<QWidget> focus = focusWidget();
+    const QString messageFiles =
+        QStringLiteral("Message File (") + TerminalFolder::MessageFilePattern() + QLatin1Char(')');
     const std::optional<QString> chosen =
         OpenFileDialog(this, {.title = QStringLiteral("Paste File"),
-                              .filters = {QStringLiteral("Text File (*.TXT)"),
-                                          QStringLiteral("Message File (*.MES)"),
+                              .filters = {QStringLiteral("Text File (*.TXT)"), messageFiles,
                                           QStringLiteral("All Files (*.*)")},
                               .defaultSuffix = QStringLiteral("TXT"),
                               .folder = state_.ProgramFolder});

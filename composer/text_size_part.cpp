@@ -9,6 +9,7 @@
 #include "platform/window_setup.h"
 #include "rules/text_size.h"
 #include "store/stores.h"
+#include "store/terminal_folder.h"
 
 namespace {
 const QColor ChosenSize(0xFF, 0x00, 0x00); // &H0000FF
@@ -46,7 +47,7 @@ void TextSizePart::RegisterTextFont(const ProgramState& state, FontRegistry& fon
 }
 
 QString TextSizePart::TextFontFile(const ProgramState& state) {
-    return ResolveName(state.ProgramFolder, QStringLiteral("tarnvek.fon"));
+    return TerminalFolder(state.ProgramFolder).FontFile();
 }
 
 std::optional<int> TextSizePart::StoredTextPixels(const ProgramState& state) {

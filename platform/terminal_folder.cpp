@@ -13,16 +13,6 @@ namespace {
 const QString FolderKey = QStringLiteral("TerminalFolder");
 } // namespace
 
-bool HoldsTerminalFiles(const QString& folder) {
-    for (const char* name : {"TEXT", "SCRIPTS"})
-        if (IsFolder(ResolveName(folder, QString::fromLatin1(name))))
-            return true;
-    for (const char* name : {"packet.ini", "bramtove.ini"})
-        if (QFileInfo(ResolveName(folder, QString::fromLatin1(name))).isFile())
-            return true;
-    return false;
-}
-
 QString UserSettingsFile() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/bramtove/bramtove.conf");

@@ -6,10 +6,6 @@ class QWidget;
 
 // What the program looks at and keeps to know which folder is the terminal's.
 
-// True when the folder holds a TEXT or SCRIPTS folder, packet.ini or
-// bramtove.ini, names compared ignoring case.
-bool HoldsTerminalFiles(const QString& folder);
-
 // Where the folder the user chose is remembered: bramtove/bramtove.conf in the
 // user's configuration folder ($XDG_CONFIG_HOME, else ~/.config).
 QString UserSettingsFile();

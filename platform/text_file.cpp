@@ -417,11 +417,11 @@ RemoveResult RemoveFileInside(const QString& programFolder, const NativePath& pa
     return {true, {}};
 }
 
-void RemoveWriteLeftovers(const QString& programFolder) {
+void RemoveWriteLeftovers(const QString& programFolder, const QStringList& folders) {
     const auto bound = RealPath(Encoded(programFolder));
     if (!bound)
         return;
-    for (const QString& part : {QString(), QStringLiteral("TEXT"), QStringLiteral("SCRIPTS")}) {
+    for (const QString& part : QStringList{QString()} + folders) {
         const QString path = part.isEmpty() ? programFolder : ResolveName(programFolder, part);
         OpenFolder folder;
         if (OpenFolderAt(Encoded(path), folder) && InsideOrSame(folder.path, *bound))

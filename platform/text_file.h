@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/file_names.h"
 
@@ -12,7 +13,7 @@
 
 // Bounds for the readers, each generous for the file it reads: a file past its
 // bound is not a file of that kind and is read as missing.
-inline constexpr std::size_t SmallFileLimit = 1 << 20;     // settings, personal details, packet.ini
+inline constexpr std::size_t SmallFileLimit = 1 << 20;     // settings, personal details, time zone
 inline constexpr std::size_t CallListFileLimit = 32 << 20; // 2000 entries and any kept overflow
 inline constexpr std::size_t FontFileLimit = 16 << 20;     // the bitmap font file
 inline constexpr std::size_t TextFileLimit = 16 << 20; // a message, a signature, a text to paste
@@ -68,8 +69,9 @@ using RemoveResult = WriteResult;
 
 // Removes what interrupted writes left of any file: the writer's hidden files
 // (".<name>.bramtove-XXXXXX", regular files only) in the program folder and in
-// its TEXT and SCRIPTS folders, each only while it is inside the program folder.
-void RemoveWriteLeftovers(const QString& programFolder);
+// each of its `folders` (names found ignoring case), each only while it is
+// inside the program folder.
+void RemoveWriteLeftovers(const QString& programFolder, const QStringList& folders);
 
 // For tests, in the manner of a failing device: while one of these lives, the
 // writer's step `at` fails with `error`. For Step::Write the `nth` write call

@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "platform/terminal_folder.h"
 #include "platform/wine_folders.h"
+#include "store/terminal_folder.h"
 
 FirstRunWindow::FirstRunWindow(Chooser chooser, const QStringList& found, QWidget* parent)
     : QDialog(parent), chooser_(std::move(chooser)), found_(found) {

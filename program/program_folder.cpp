@@ -8,6 +8,7 @@
 
 #include "platform/file_names.h"
 #include "platform/terminal_folder.h"
+#include "store/terminal_folder.h"
 
 FolderChoice ChooseProgramFolder(const FolderFacts& facts) {
     if (!facts.commandLine.isEmpty())

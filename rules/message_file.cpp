@@ -5,11 +5,11 @@
 #include "rules/text_lines.h"
 
 std::string MessageNameOf(std::string_view callSign) {
-    return UpperCase(callSign) + ".MES";
+    return UpperCase(callSign) + std::string(MessageEnding);
 }
 
 std::string CallSignOfMessageName(std::string_view messageName) {
-    constexpr std::string_view ending = ".MES";
+    constexpr std::string_view ending = MessageEnding;
     if (messageName.size() >= ending.size() &&
         EqualsIgnoringCase(messageName.substr(messageName.size() - ending.size()), ending))
         return std::string(messageName.substr(0, messageName.size() - ending.size()));

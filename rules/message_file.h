@@ -7,10 +7,13 @@
 // Message files in the terminal's TEXT folder: named after the call sign they
 // are for, holding the subject, an empty line and the message text.
 
-// The call sign in upper case followed by ".MES"; nothing else is changed.
+// The ending of every message file's name.
+inline constexpr std::string_view MessageEnding = ".MES";
+
+// The call sign in upper case followed by MessageEnding; nothing else is changed.
 std::string MessageNameOf(std::string_view callSign);
 
-// The call sign a message name is for: the name without its ".MES" ending
+// The call sign a message name is for: the name without its MessageEnding
 // (any case), or the whole name when it has none.
 std::string CallSignOfMessageName(std::string_view messageName);
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "rules/message_file.h"
+
 namespace {
 
 // The lines in which the station types differ; an empty subjectWait means the
@@ -117,7 +119,7 @@ std::string BuildScriptText(const ScriptAnswersRecord& a) {
     out.add("HOTKEY ", a.FKey);
     out.add("TITLE ", a.Title);
     out.add(";This line only allowes the script to proceed if the file you want to send exists.");
-    out.add("IF_EXIST $TARN_PATH\\TEXT\\", call, ".MES");
+    out.add("IF_EXIST $TARN_PATH\\TEXT\\", call, MessageEnding);
     if (!a.LogEntry.empty()) {
         out.add(";This line puts an entry in the AUTOLOG.TXT");
         out.add("LOG_FREQ ", a.LogEntry);
@@ -138,14 +140,14 @@ std::string BuildScriptText(const ScriptAnswersRecord& a) {
     out.add(v->messageCommand, v->callFollows ? call : std::string());
     if (!v->subjectWait.empty())
         out.add(v->subjectWait);
-    out.add("SENDFILE $TARN_PATH\\TEXT\\", call, ".MES");
+    out.add("SENDFILE $TARN_PATH\\TEXT\\", call, MessageEnding);
     out.add("SEND /ex");
     out.add(";Abandon if a disconnection occurres while sending the file");
     out.add("EXIT_IF_DIS");
     out.add(";Wait for the OK prompt");
     out.add(v->sentWait);
     out.add(";The file is definitely sent so kill it");
-    out.add("KILL $TARN_PATH\\TEXT\\", call, ".MES");
+    out.add("KILL $TARN_PATH\\TEXT\\", call, MessageEnding);
     out.add(v->disconnectComment);
     out.add(v->disconnectCommand);
     return out.take();

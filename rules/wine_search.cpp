@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "rules/case_fold.h"
+#include "rules/terminal_names.h"
 
 namespace {
 std::string Join(const std::string& folder, std::string_view name) {
@@ -37,9 +38,9 @@ struct Pending {
 bool LooksLikeTerminalFolder(const std::vector<FolderEntry>& entries) {
     return std::any_of(entries.begin(), entries.end(), [](const FolderEntry& entry) {
         if (entry.isFolder)
-            return EqualsIgnoringCase(entry.name, "TEXT") ||
-                   EqualsIgnoringCase(entry.name, "SCRIPTS");
-        return EqualsIgnoringCase(entry.name, "packet.ini");
+            return EqualsIgnoringCase(entry.name, MessagesFolderName) ||
+                   EqualsIgnoringCase(entry.name, ScriptsFolderName);
+        return EqualsIgnoringCase(entry.name, PacketIniName);
     });
 }
 

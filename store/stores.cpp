@@ -11,15 +11,11 @@
 #include "rules/call_list_file.h"
 #include "rules/personal_details_file.h"
 #include "rules/settings_file.h"
-
-namespace {
-QString FileInProgramFolder(const ProgramState& state, const char* name) {
-    return ResolveName(state.ProgramFolder, QString::fromLatin1(name));
-}
-} // namespace
+#include "store/terminal_folder.h"
 
 void ReadSettings(ProgramState& state) {
-    const auto bytes = ReadFileBytes(FileInProgramFolder(state, "bramtove.ini"), SmallFileLimit);
+    const auto bytes =
+        ReadFileBytes(TerminalFolder(state.ProgramFolder).SettingsFile(), SmallFileLimit);
     state.FontSizeSetting = bytes ? FontSizeFromSettings(*bytes) : std::string(DefaultFontSize);
     // A failed write keeps the old file; the size still applies to this run.
     if (const WriteResult written = WriteSettings(state); !written.ok)
@@ -32,12 +28,13 @@ void SaySettingsNotWritten(const WriteResult& result) {
     static QString said;
     if (result.error == std::exchange(said, result.error))
         return;
-    std::fprintf(stderr, "bramtove: bramtove.ini was not written: %s\n",
+    std::fprintf(stderr, "bramtove: %s was not written: %s\n",
+                 TerminalFolder::SettingsFileName().toLocal8Bit().constData(),
                  result.error.toLocal8Bit().constData());
 }
 
 WriteResult WriteSettings(const ProgramState& state) {
-    const QString path = FileInProgramFolder(state, "bramtove.ini");
+    const QString path = TerminalFolder(state.ProgramFolder).SettingsFile();
     const std::string bytes = SettingsFileBytes(state.FontSizeSetting);
     // A file that already holds exactly these lines is left as it is: the
     // result is the same, without a write to disk at every start and click.
@@ -47,7 +44,7 @@ WriteResult WriteSettings(const ProgramState& state) {
 }
 
 void LoadCallList(ProgramState& state) {
-    const QString path = FileInProgramFolder(state, "bramtove.dat");
+    const QString path = TerminalFolder(state.ProgramFolder).CallListFile();
     const auto bytes = ReadFileBytes(path, CallListFileLimit);
     const std::optional<qint64> tooLarge =
         bytes ? std::nullopt : SizeBeyondLimit(path, CallListFileLimit);
@@ -73,11 +70,12 @@ WriteResult SaveCallList(const ProgramState& state) {
     const int count = std::clamp(state.CallCount, 0, CallListSlots);
     const std::vector<std::string> entries(state.CallList.begin() + 1,
                                            state.CallList.begin() + 1 + count);
-    return WriteFileAtomic(state.ProgramFolder, FileInProgramFolder(state, "bramtove.dat"),
+    return WriteFileAtomic(state.ProgramFolder, TerminalFolder(state.ProgramFolder).CallListFile(),
                            CallListFileBytes(entries, state.CallListOverflow));
 }
 
 void ReadPersonalDetails(ProgramState& state) {
-    const auto bytes = ReadFileBytes(FileInProgramFolder(state, "personal.txt"), SmallFileLimit);
+    const auto bytes =
+        ReadFileBytes(TerminalFolder(state.ProgramFolder).PersonalDetailsFile(), SmallFileLimit);
     state.PersonalDetails = bytes ? PersonalDetailsFromFile(*bytes) : PersonalDetailsRecord{};
 }

@@ -3,12 +3,12 @@
 #include <QCloseEvent>
 
 #include "platform/file_list_box.h"
-#include "platform/file_names.h"
 #include "platform/key_preview.h"
 #include "platform/msgbox.h"
 #include "platform/text_file.h"
 #include "platform/window_setup.h"
 #include "rules/key_codes.h"
+#include "store/terminal_folder.h"
 #include "ui_DELETE.h"
 #include "windows/composition.h"
 #include "windows/message_pick.h"
@@ -60,7 +60,7 @@ void DeleteMes::File1_Click(int row) {
     }
     // Read before anything is shown: a file that cannot be read changes
     // nothing; one gone since the list was made is not offered for deleting.
-    const PickedMessage picked = ReadPickedMessage(ui_->File1, row);
+    const PickedMessage picked = ReadPickedMessage(ui_->File1, row, state_);
     if (picked.loaded())
         ShowPickedMessage(composition_, picked);
     close();
@@ -77,7 +77,7 @@ void DeleteMes::OfferToDelete(const PickedMessage& message) {
     if (MsgBox(QStringLiteral("Do You Want To Delete This Message?"), MsgBoxType::Question,
                DeleteTitle) != MsgBoxAnswer::Yes)
         return;
-    const RemoveResult removed = RemoveFileInside(state_.ProgramFolder, message.path);
+    const RemoveResult removed = TerminalFolder(state_.ProgramFolder).RemoveMessage(message.name);
     if (!removed.ok) {
         // The message stays loaded: the terminal would still send the file.
         MsgBox(QStringLiteral("The Message ") + message.messageName +

@@ -10,6 +10,7 @@
 #include "platform/text_file.h"
 #include "platform/window_setup.h"
 #include "rules/message_file.h"
+#include "store/terminal_folder.h"
 #include "windows/composition.h"
 
 namespace {
@@ -41,7 +42,7 @@ void SetUpPickerWindow(QWidget* window, FileListBox* list, FontRegistry& fonts) 
     window->setWindowIcon(ProgramIcon());
     ApplyDesign(window, fonts);
     SetFixedFrame(window, false);
-    list->setPattern(QStringLiteral("*.mes"));
+    list->setPattern(TerminalFolder::MessageFilePattern());
 }
 
 void ReturnToOwner(QWidget* window) {
@@ -50,16 +51,16 @@ void ReturnToOwner(QWidget* window) {
 }
 
 void ListWaitingMessages(FileListBox* list, const ProgramState& state) {
-    list->setPath(ResolveName(state.ProgramFolder, QStringLiteral("TEXT")));
+    list->setPath(TerminalFolder(state.ProgramFolder).WaitingMessages().folder);
     list->refresh();
 }
 
-PickedMessage ReadPickedMessage(const FileListBox* list, int row) {
-    const std::string& name = list->nameBytes(row);
+PickedMessage ReadPickedMessage(const FileListBox* list, int row, const ProgramState& state) {
     PickedMessage picked;
-    picked.path = NativePathIn(list->path(), name);
+    picked.name = list->nameBytes(row);
     picked.messageName = list->shownName(row);
-    const FileRead read = ReadFile(picked.path, TextFileLimit);
+    const FileRead read =
+        TerminalFolder(state.ProgramFolder).ReadMessage(picked.name, TextFileLimit);
     if (read.failure == FileRead::Failure::Missing) {
         picked.gone = true;
         return picked;

@@ -53,7 +53,7 @@ void ReEdit::File1_Click(int row) {
         return;
     }
     // Read before anything is shown: a file that cannot be read changes nothing.
-    const PickedMessage picked = ReadPickedMessage(ui_->File1, row);
+    const PickedMessage picked = ReadPickedMessage(ui_->File1, row, state_);
     if (picked.loaded())
         ShowPickedMessage(composition_, picked);
     close();

@@ -13,8 +13,8 @@
 #include "platform/text_file.h"
 #include "platform/window_setup.h"
 #include "rules/key_codes.h"
-#include "rules/packet_ini.h"
 #include "rules/placeholders.h"
+#include "store/terminal_folder.h"
 #include "ui_SIGFORM.h"
 #include "windows/composition.h"
 #include "windows/message_room.h"
@@ -47,7 +47,7 @@ Sigform::Sigform(const ProgramState& state, Composition& composition, FontRegist
     ui_->client->setFixedSize(ClientWidth, ClientHeight);
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     SetFixedFrame(this, false);
-    ui_->File1->setPattern(QStringLiteral("*.sig"));
+    ui_->File1->setPattern(TerminalFolder(state_.ProgramFolder).Signatures().pattern);
 
     connect(ui_->exitmnu, &QAction::triggered, this, &Sigform::exitmnu_Click);
     InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
@@ -63,7 +63,7 @@ void Sigform::SetClock(Clock clock) {
 
 void Sigform::Form_Load() {
     CentreOnScreen(this);
-    ui_->File1->setPath(state_.ProgramFolder);
+    ui_->File1->setPath(TerminalFolder(state_.ProgramFolder).Signatures().folder);
     ui_->File1->refresh();
 }
 
@@ -96,7 +96,8 @@ void Sigform::File1_Click(int row) {
 }
 
 QString Sigform::SignatureOf(const std::string& name) const {
-    const NativePath file = NativePathIn(state_.ProgramFolder, name);
+    const TerminalFolder terminal(state_.ProgramFolder);
+    const NativePath file = terminal.SignatureFile(name);
     const QString path = QFile::decodeName(QByteArray::fromStdString(file.bytes));
     const QString what = QStringLiteral("The Signature ") + ShownFileName(name);
     const QString undone = QStringLiteral("Nothing Has Been Added.");
@@ -113,15 +114,13 @@ QString Sigform::SignatureOf(const std::string& name) const {
     }
     // The list may be older than the folder: a file gone or unreadable since
     // gives nothing, as an empty one does.
-    const std::optional<std::string> bytes = ReadFileBytes(file, MessageTextLimit);
+    const std::optional<std::string> bytes = terminal.ReadSignature(name, MessageTextLimit);
     if (!bytes)
         return {};
     // One reading of the clock for the whole signature.
     const QDateTime now = clock_();
     const QString month = QLocale().monthName(now.date().month(), QLocale::ShortFormat);
-    const std::optional<std::string> packetIni = ReadFileBytes(
-        ResolveName(state_.ProgramFolder, QStringLiteral("packet.ini")), SmallFileLimit);
-    const std::string zone = packetIni ? TimeZoneFromPacketIni(*packetIni) : std::string();
+    const std::string zone = terminal.TimeZoneText();
     const PlaceholderTable table =
         MakePlaceholderTable(state_.PersonalDetails, ReadingOf(now), ToEightBit(month), zone);
     // Counted before it is made: long values in many placeholders could make

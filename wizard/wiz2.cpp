@@ -8,7 +8,6 @@
 
 #include "platform/design.h"
 #include "platform/eight_bit.h"
-#include "platform/file_names.h"
 #include "platform/key_preview.h"
 #include "platform/msgbox.h"
 #include "platform/option_choice.h"
@@ -20,6 +19,7 @@
 #include "rules/script_answers.h"
 #include "rules/script_save.h"
 #include "rules/script_template.h"
+#include "store/terminal_folder.h"
 #include "ui_WIZ2.h"
 #include "wizard/confirm_leave.h"
 
@@ -178,7 +178,8 @@ void Wiz2::SaveScriptFile() {
         return;
     const std::string& call = state_.ScriptAnswers.CallSign;
     std::string refusal = ScriptNameProblem(call);
-    if (refusal.empty() && !IsFolder(ResolveName(state_.ProgramFolder, QStringLiteral("SCRIPTS"))))
+    const TerminalFolder terminal(state_.ProgramFolder);
+    if (refusal.empty() && !terminal.HasScriptsFolder())
         refusal = NoScriptsFolderText(ToEightBit(QDir::toNativeSeparators(state_.ProgramFolder)));
     if (!refusal.empty()) {
         MsgBox(FromEightBit(refusal), MsgBoxType::Stop, CheckScriptFile);
@@ -187,13 +188,11 @@ void Wiz2::SaveScriptFile() {
     if (MsgBox(QStringLiteral("Are You Sure You Are Ready To Save The Script File?"),
                MsgBoxType::Question, CheckScriptFile) != MsgBoxAnswer::Yes)
         return;
-    const QString path = ResolvePath(state_.ProgramFolder, QStringLiteral("SCRIPTS/") +
-                                                               FromEightBit(ScriptFileName(call)));
-    const WriteResult written =
-        WriteFileAtomic(state_.ProgramFolder, path, ScriptFileBytes(ToEightBit(text)));
-    if (!written.ok) {
-        MsgBox(FromEightBit(ScriptNotWrittenText(ToEightBit(QDir::toNativeSeparators(path)),
-                                                 ToEightBit(written.error))),
+    const TerminalFolder::ScriptSaved saved =
+        terminal.SaveScript(call, ScriptFileBytes(ToEightBit(text)));
+    if (!saved.written.ok) {
+        MsgBox(FromEightBit(ScriptNotWrittenText(ToEightBit(QDir::toNativeSeparators(saved.path)),
+                                                 ToEightBit(saved.written.error))),
                MsgBoxType::Stop, CheckScriptFile);
         return;
     }

@@ -8,6 +8,7 @@
 
 #include "platform/text_file.h"
 #include "rules/settings_file.h"
+#include "store/terminal_folder.h"
 #include "tests/support/main_window.h"
 
 namespace {
@@ -119,7 +120,7 @@ private slots:
         Write(victim, "theirs");
         QVERIFY(QDir(folder.file(QStringLiteral("TEXT"))).removeRecursively());
         QVERIFY(QFile::link(outside.path(), folder.file(QStringLiteral("TEXT"))));
-        RemoveWriteLeftovers(folder.path());
+        TerminalFolder(folder.path()).RemoveWriteLeftovers();
         QCOMPARE(Read(victim), QByteArray("theirs"));
     }
 };

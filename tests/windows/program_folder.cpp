@@ -10,6 +10,7 @@
 #include "platform/terminal_folder.h"
 #include "program/first_run.h"
 #include "program/program_folder.h"
+#include "store/terminal_folder.h"
 #include "tests/support/msgbox_script.h"
 
 namespace {

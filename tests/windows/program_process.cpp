@@ -16,6 +16,7 @@
 
 #include "platform/single_copy.h"
 #include "platform/terminal_folder.h"
+#include "store/terminal_folder.h"
 #include "tests/support/main_window.h"
 
 namespace {
