@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "rules/program_version.h"
+
 // What the command line asks for.
 struct CommandLine {
     enum class Action { Run, Help, Version, Error } action = Action::Run;
@@ -13,5 +15,3 @@ struct CommandLine {
 // Reads the arguments, the program's name first. A --folder that is not an
 // existing folder is refused here, before anything else happens.
 CommandLine ParseCommandLine(const QStringList& arguments);
-
-inline constexpr const char* VersionText = "BRAMTOve V" BT_VERSION;
