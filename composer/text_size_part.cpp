@@ -72,7 +72,7 @@ void TextSizePart::ApplyStoredTextSize() {
     const QString face = TerminalFaceName();
     if (fonts_.Knows(face)) {
         fonts_.PrepareSize(face, PixelsOfPoints(font.pointSizeF()), false);
-        font.setFamily(QStringLiteral("TarnVek"));
+        font.setFamily(face);
         font.setBold(false);
     }
     text_->setFont(font);
