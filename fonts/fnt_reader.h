@@ -25,6 +25,10 @@ struct FntGlyph {
     bool operator==(const FntGlyph&) const = default;
 };
 
+// The weight from which a strike is drawn as bold (a strike of less is
+// regular).
+inline constexpr int BoldWeight = 600;
+
 struct FntStrike {
     int version = 0x300; // 0x200 or 0x300
     std::string copyright;

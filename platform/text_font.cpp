@@ -22,7 +22,7 @@ int AddWindowsFont(std::string_view bytes, SimulatedBold bold) {
     int added = 0;
     for (const FntStrike& strike : *strikes) {
         added += Register(strike);
-        if (bold == SimulatedBold::Yes && strike.weight < 600)
+        if (bold == SimulatedBold::Yes && strike.weight < BoldWeight)
             added += Register(EmboldenedStrike(strike));
     }
     return added;
