@@ -48,7 +48,7 @@ public:
     // Claims the lock when not yet done and listens for later starts; a socket
     // left by a crash is replaced. False when this copy does not run or no
     // socket can be made (the lock still decides who runs).
-    bool Listen();
+    [[nodiscard]] bool Listen();
     // The folder told to later starts.
     void SetFolder(const QString& folder) { folder_ = folder; }
 

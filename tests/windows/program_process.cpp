@@ -477,6 +477,29 @@ private slots:
                                      "asked to come to the front.\n"));
     }
 
+    // A copy that runs but cannot listen (its socket's name would be too long)
+    // says so on standard error, and goes on running.
+    void aCopyThatCannotListenSaysSo() {
+        QString deep = runtime();
+        while (deep.size() < 200)
+            deep += QStringLiteral("/a-rather-long-folder-name");
+        QVERIFY(QDir().mkpath(deep));
+        QVERIFY(::chmod(QFile::encodeName(deep).constData(), 0700) == 0);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(deep));
+        TestProgramFolder folder;
+        QProcess first;
+        Prepare(first);
+        first.start(kProgram, {QStringLiteral("--folder"), folder.path()});
+        QVERIFY(first.waitForStarted());
+        const QByteArray said = "bramtove: no socket could be made in " + QFile::encodeName(deep) +
+                                ": a later start cannot bring this copy to the front.\n";
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += first.readAllStandardError()).contains(said), 15000);
+        QCOMPARE(first.state(), QProcess::Running);
+        first.kill();
+        first.waitForFinished();
+    }
+
     // Clients that connect and send nothing, however many, never keep a
     // later start from bringing the running copy to the front.
     void idleClientsHoldNoStartOut_data() {
