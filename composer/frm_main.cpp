@@ -106,8 +106,8 @@ void FrmMain::PrepareStartFonts() {
     sizes << DesignFontPixels(QStringLiteral("MS Sans Serif,12"));
     fonts_.ReadAhead({TextSizePart::TextFontFile(state_)}, {QStringLiteral("MS Sans Serif")},
                      sizes);
-    TextSizePart::RegisterTextFont(state_, fonts_);
-    TextSizePart::PrepareStoredTextSize(state_, fonts_);
+    if (TextSizePart::RegisterTextFont(state_, fonts_))
+        TextSizePart::PrepareStoredTextSize(state_, fonts_);
     for (const char* designFont : ShownDesignFonts)
         PrepareDesignFontFrom(QString::fromLatin1(designFont), fonts_);
 }

@@ -106,7 +106,7 @@ private:
     void Text1_Edited();
     std::optional<AnswerKey> Text2_KeyPress(int keyAscii);
     void Command3D1_Click();
-    bool WriteMessageFile(const QString& messageName);
+    [[nodiscard]] bool WriteMessageFile(const QString& messageName);
     // The message text as the file takes it.
     QString MessageText() const;
 

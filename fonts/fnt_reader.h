@@ -75,14 +75,14 @@ inline constexpr std::size_t FntMaxStrikes = 64;          // distinct strikes of
 inline constexpr std::size_t FntMaxFaceBytes = 256;       // a face name and its NUL
 
 // One FNT resource. Nothing for a vector font or anything broken.
-std::optional<FntStrike> ReadFntResource(std::string_view bytes);
+[[nodiscard]] std::optional<FntStrike> ReadFntResource(std::string_view bytes);
 
 // The bitmap strikes of a .fon file (or of one bare FNT resource), in the order
 // of its resource table. Nothing when the file is no such font, holds no bitmap
 // strike, or is broken anywhere: a truncated file, an offset past the end, an
 // absurd size, more strikes than any real font has. Entries of the resource
 // table that name the same bytes give one strike.
-std::optional<std::vector<FntStrike>> ReadFonFile(std::string_view bytes);
+[[nodiscard]] std::optional<std::vector<FntStrike>> ReadFonFile(std::string_view bytes);
 
 // True when the bytes begin like a .fon file or an FNT resource, so that no
 // other font reader should be tried on them.

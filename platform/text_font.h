@@ -24,7 +24,7 @@ int AddFontResourceData(const QByteArray& bytes, SimulatedBold bold = SimulatedB
 
 // One strike registered as above, and any font file the toolkit reads as it
 // is: the toolkit's id of the font, or -1.
-int RegisterStrike(const FntStrike& strike);
+[[nodiscard]] int RegisterStrike(const FntStrike& strike);
 // The PCF font that RegisterStrike registers for a strike.
 std::string StrikeAsRegistered(const FntStrike& strike);
-int AddFontFromData(const QByteArray& bytes);
+[[nodiscard]] int AddFontFromData(const QByteArray& bytes);
