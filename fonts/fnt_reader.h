@@ -74,9 +74,6 @@ inline constexpr std::size_t FntMaxGlyphBytes = 4u << 20; // all glyphs of one f
 inline constexpr std::size_t FntMaxStrikes = 64;          // distinct strikes of one file
 inline constexpr std::size_t FntMaxFaceBytes = 256;       // a face name and its NUL
 
-// One FNT resource. Nothing for a vector font or anything broken.
-[[nodiscard]] std::optional<FntStrike> ReadFntResource(std::string_view bytes);
-
 // The bitmap strikes of a .fon file (or of one bare FNT resource), in the order
 // of its resource table. Nothing when the file is no such font, holds no bitmap
 // strike, or is broken anywhere: a truncated file, an offset past the end, an

@@ -5,11 +5,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "composer/text_size_part.h"
 #include "platform/fonts.h"
 #include "platform/sscommand.h"
-#include "platform/text_font.h"
 #include "platform/window_setup.h"
 #include "rules/text_size.h"
+#include "tests/support/font_files.h"
 #include "tests/support/main_window.h"
 #include "tests/support/tiny_fon.h"
 
@@ -219,7 +220,7 @@ private slots:
     void fallbackHidesTheButtonsForGood() {
         MainWindowFixture f;
         FrmMain& w = f.start();
-        w.SetTextFont(11);
+        w.findChild<TextSizePart*>()->SetTextFont(11);
         VerifyFallback(w);
         // Even once the face is known, the buttons do not come back.
         QVERIFY(AddFontResourceData(TerminalFon()) > 0);
