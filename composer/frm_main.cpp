@@ -149,10 +149,6 @@ void FrmMain::BringToFront() {
     activateWindow();
 }
 
-void FrmMain::SetTextFont(double size) {
-    textSize_->SetTextFont(size);
-}
-
 void FrmMain::Form_KeyPress(int keyAscii) {
     if (keyAscii == KeyEsc)
         ExitProcedure();

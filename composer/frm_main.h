@@ -38,8 +38,6 @@ public:
     // Restores the window and brings it to the front (a second start asked).
     void BringToFront();
 
-    // The message text is shown in this size (points) of the terminal font.
-    void SetTextFont(double size);
     // Forgets the line being typed; for whenever the program empties or
     // replaces the whole message text.
     void ResetLineBuffer();

@@ -54,7 +54,6 @@ public:
 
     // The private folder, or "" when there is none.
     QString folder() const { return privateFolder_; }
-    QString socketPath() const { return path_; }
 
 signals:
     void restoreRequested();

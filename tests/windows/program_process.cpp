@@ -16,6 +16,7 @@
 
 #include "platform/single_copy.h"
 #include "platform/terminal_folder.h"
+#include "tests/support/inspect.h"
 #include "tests/support/main_window.h"
 
 namespace {
@@ -281,7 +282,7 @@ private slots:
 
     void aStaleSocketIsReplaced() {
         SingleCopy single;
-        PlantDeadSocket(single.socketPath());
+        PlantDeadSocket(SocketPathOf(single));
         QCOMPARE(single.Claim(), SingleCopy::Decision::ThisCopyRuns);
         QVERIFY(single.Listen());
         SingleCopy second;
@@ -289,7 +290,7 @@ private slots:
         QCOMPARE(second.Claim(), SingleCopy::Decision::AnotherCopyRuns);
         // The running copy answers from this same thread, so the request is
         // sent without waiting for the answer.
-        const int fd = Connect(second.socketPath());
+        const int fd = Connect(SocketPathOf(second));
         QVERIFY(fd >= 0);
         QCOMPARE(::send(fd, "RESTORE\n", 8, MSG_NOSIGNAL), 8);
         QTRY_COMPARE(restored.count(), 1);
@@ -307,7 +308,7 @@ private slots:
         SingleCopy single;
         QVERIFY(single.Listen());
         QSignalSpy restored(&single, &SingleCopy::restoreRequested);
-        const int fd = Connect(single.socketPath());
+        const int fd = Connect(SocketPathOf(single));
         QVERIFY(fd >= 0);
         QCOMPARE(::send(fd, request.constData(), std::size_t(request.size()), MSG_NOSIGNAL),
                  ssize_t(request.size()));
@@ -315,7 +316,7 @@ private slots:
         ::close(fd);
         QCOMPARE(restored.count(), 0);
         // The socket is for this user only.
-        QCOMPARE(QFileInfo(single.socketPath()).permissions() &
+        QCOMPARE(QFileInfo(SocketPathOf(single)).permissions() &
                      (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup |
                       QFileDevice::WriteGroup),
                  QFileDevice::Permissions());
@@ -328,15 +329,15 @@ private slots:
         SingleCopy single;
         single.SetFolder(QStringLiteral("/t/terminal"));
         QVERIFY(single.Listen());
-        const int slow = Connect(single.socketPath());
-        const int silent = Connect(single.socketPath());
+        const int slow = Connect(SocketPathOf(single));
+        const int silent = Connect(SocketPathOf(single));
         QVERIFY(slow >= 0 && silent >= 0);
         QCOMPARE(::send(slow, "RES", 3, MSG_NOSIGNAL), 3);
         bool slowStillConnected = false;
         connect(&single, &SingleCopy::restoreRequested, this,
                 [&] { slowStillConnected = !ClosedByPeer(slow) && !ClosedByPeer(silent); });
         QSignalSpy restored(&single, &SingleCopy::restoreRequested);
-        const int prompt = Connect(single.socketPath());
+        const int prompt = Connect(SocketPathOf(single));
         QCOMPARE(::send(prompt, "RESTORE\n", 8, MSG_NOSIGNAL), 8);
         QTRY_COMPARE(restored.count(), 1);
         QVERIFY(slowStillConnected);
@@ -521,7 +522,7 @@ private slots:
         QSignalSpy restored(&single, &SingleCopy::restoreRequested);
         std::vector<int> clients;
         for (int i = 0; i < idle; ++i) {
-            clients.push_back(Connect(single.socketPath()));
+            clients.push_back(Connect(SocketPathOf(single)));
             QVERIFY(clients.back() >= 0);
         }
         QProcess later;
@@ -546,7 +547,7 @@ private slots:
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        const QByteArray path = QFile::encodeName(holder.socketPath());
+        const QByteArray path = QFile::encodeName(SocketPathOf(holder));
         std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
         QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         QCOMPARE(::listen(fd, 4), 0);

@@ -12,6 +12,7 @@
 #include "platform/msgbox.h"
 #include "platform/sscommand.h"
 #include "platform/sspanel.h"
+#include "tests/support/inspect.h"
 #include "tests/support/main_window.h"
 #include "tests/support/msgbox_script.h"
 #include "windows/sigform.h"
@@ -110,7 +111,7 @@ private slots:
         QCOMPARE(list->geometry(), QRect(0, 32, 185, 194));
         QCOMPARE(list->parentWidget(), panel->parentWidget());
         QVERIFY(list->font().bold());
-        QCOMPARE(list->names(), (QStringList{"A.SIG", "b.sig", "c.Sig"}));
+        QCOMPARE(ShownNames(*list), (QStringList{"A.SIG", "b.sig", "c.Sig"}));
         // The list has the focus, its first file highlighted; nothing is picked yet.
         QTRY_COMPARE(Focus(), static_cast<QWidget*>(list));
         QCOMPARE(list->highlightedRow(), 0);
