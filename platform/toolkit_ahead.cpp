@@ -6,6 +6,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "platform/window_setup.h"
+
 FontConfigurationAhead::FontConfigurationAhead() : reading_([] { (void)FcInit(); }) {}
 
 FontConfigurationAhead::~FontConfigurationAhead() {
@@ -30,6 +32,12 @@ PaintThreadsAhead::PaintThreadsAhead()
       }) {}
 
 void RunAlongside(const std::function<void()>& ahead, const std::function<void()>& meanwhile) {
-    std::jthread running(ahead);
+    // The screen's resolution is worked out here and handed over: the thread
+    // may size fonts, but must not ask the screen.
+    const double twipsPerPixel = TwipsPerPixel();
+    std::jthread running([&ahead, twipsPerPixel] {
+        HandOverTwipsPerPixel(twipsPerPixel);
+        ahead();
+    });
     meanwhile();
 }

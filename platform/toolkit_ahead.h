@@ -40,5 +40,6 @@ private:
 
 // Runs `ahead` on a thread of its own while `meanwhile` runs on this one, and
 // returns when both are done. `ahead` may use the font database, whose calls
-// are safe from any thread, but no control.
+// are safe from any thread, but no control; it is handed the screen's twips
+// per pixel as worked out on this thread.
 void RunAlongside(const std::function<void()>& ahead, const std::function<void()>& meanwhile);

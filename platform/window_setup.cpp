@@ -1,6 +1,7 @@
 #include "platform/window_setup.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include <QDir>
@@ -8,15 +9,30 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
 #include "rules/text_size.h"
 
+namespace {
+// What the main thread worked out for work done on another one.
+thread_local std::optional<double> handedTwipsPerPixel;
+} // namespace
+
 double TwipsPerPixel() {
+    if (handedTwipsPerPixel)
+        return *handedTwipsPerPixel;
+    // The screen is the main thread's: another thread is handed the value.
+    Q_ASSERT(!QCoreApplication::instance() ||
+             QThread::currentThread() == QCoreApplication::instance()->thread());
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
     return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+void HandOverTwipsPerPixel(double twipsPerPixel) {
+    handedTwipsPerPixel = twipsPerPixel;
 }
 
 int Twips(int twips) {

@@ -5,8 +5,12 @@
 class QIcon;
 class QWidget;
 
-// Twips (1/1440 inch) per screen pixel: 15 at 96 pixels per inch.
+// Twips (1/1440 inch) per screen pixel: 15 at 96 pixels per inch. The screen
+// is asked on the main thread only; any other thread answers what it was
+// handed (HandOverTwipsPerPixel).
 double TwipsPerPixel();
+// Makes this thread's TwipsPerPixel the value the main thread worked out.
+void HandOverTwipsPerPixel(double twipsPerPixel);
 // A length in twips as pixels at the screen's twips per pixel.
 int Twips(int twips);
 // The pixels of the em that the toolkit draws a point size in on this screen.
