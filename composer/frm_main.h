@@ -33,7 +33,8 @@ public:
     ~FrmMain() override;
 
     // The start-up sequence; runs once, before the window is first shown.
-    // Its steps 4 and 5 run in the constructor, before the controls exist.
+    // The settings are read, and the terminal font registered, earlier: in
+    // the constructor, before the controls exist.
     void Form_Load();
     // Restores the window and brings it to the front (a second start asked).
     void BringToFront();
@@ -94,7 +95,7 @@ private:
 
     // Composing and saving a message (frm_main_compose.cpp).
     void SetUpComposing();
-    // Step 8 of the start: the list comes in when the start is finished.
+    // Fills the call box at start: the list comes in when the start is finished.
     void FillCallBox();
     // Fills the call box's list now if it is still to come.
     void FillCallBoxNow();
