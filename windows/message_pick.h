@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
+#include <QWidget>
 
 #include "platform/file_names.h"
 #include "store/program_state.h"
@@ -8,7 +11,7 @@
 class FontRegistry;
 class Composition;
 class FileListBox;
-class QWidget;
+class QCloseEvent;
 
 // What the two message pickers share: a window with a list of the message
 // files waiting in TEXT, where a pick loads a message into the composition.
@@ -41,3 +44,34 @@ PickedMessage ReadPickedMessage(const FileListBox* list, int row);
 
 // The message shown in the main window as the one being composed.
 void ShowPickedMessage(Composition& composition, const PickedMessage& message);
+
+// The window both pickers are: its frame and design, its list filled as it
+// opens, Esc and closing alike; what a pick does is each one's own.
+class MessagePicker : public QWidget {
+    Q_OBJECT
+public:
+    // Shown and brought to the front.
+    void Open();
+
+protected:
+    MessagePicker(const ProgramState& state, Composition& composition, QWidget* owner);
+    // Once the window's form is set up: its frame and design, the list's picks
+    // and Esc, and the list filled.
+    void SetUpPicker(FileListBox* list, FontRegistry& fonts);
+    void closeEvent(QCloseEvent* event) override;
+    // A pick of that row of the list, -1 in a list of no messages.
+    virtual void File1_Click(int row) = 0;
+    // The picked message, read before anything is shown and loaded into the
+    // composition when it can be; the window closes. Nothing for a pick in a
+    // list of no messages.
+    std::optional<PickedMessage> TakePick(int row);
+
+    const ProgramState& state_;
+    Composition& composition_;
+
+private:
+    void Form_Load();
+    void Form_KeyPress(int keyAscii);
+
+    FileListBox* list_ = nullptr;
+};
