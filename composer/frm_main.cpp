@@ -50,10 +50,11 @@ QString TakeDesignFont(QWidget* control) {
 
 FrmMain::FrmMain(ProgramState& state, QWidget* parent)
     : QMainWindow(parent), state_(state), ui_(std::make_unique<Ui::FrmMain>()) {
-    // Start-up step 5 first: the stored text size says which strike to register.
+    // The settings first: the stored text size says which strike to register.
     ReadSettings(state_);
-    // Step 4 and the design fonts' strikes are registered while the controls
-    // are built, and before any of them is given a font (ApplyDesign below).
+    // The terminal font and the design fonts' strikes are registered while
+    // the controls are built, and before any of them is given a font
+    // (ApplyDesign below).
     RunAlongside([this] { PrepareStartFonts(); }, [this] { ui_->setupUi(this); });
     // The message text shows its design font only where the terminal font
     // cannot serve, so its font is set once, when the text size is known.
@@ -107,8 +108,8 @@ void FrmMain::PrepareStartFonts() {
     sizes << DesignFontPixels(QStringLiteral("MS Sans Serif,12"));
     fonts_.ReadAhead({TextSizePart::TextFontFile(state_)}, {QStringLiteral("MS Sans Serif")},
                      sizes);
-    TextSizePart::RegisterTextFont(state_, fonts_);
-    TextSizePart::PrepareStoredTextSize(state_, fonts_);
+    if (TextSizePart::RegisterTextFont(state_, fonts_))
+        TextSizePart::PrepareStoredTextSize(state_, fonts_);
     for (const char* designFont : ShownDesignFonts)
         PrepareDesignFontFrom(QString::fromLatin1(designFont), fonts_);
 }
@@ -118,7 +119,8 @@ void FrmMain::Form_Load() {
     ui_->File1->setPath(TerminalFolder(state_.ProgramFolder).WaitingMessages().folder);
     // The single-copy rule has already run in main(), before any window.
     CentreOnScreen(this);
-    // Steps 4 and 5 have run as the window was built (PrepareStartFonts).
+    // The settings were read and the terminal font registered as the window
+    // was built (PrepareStartFonts).
     LoadCallList(state_);
     ReadPersonalDetails(state_);
     FillCallBox();
@@ -148,10 +150,6 @@ void FrmMain::BringToFront() {
     showNormal();
     raise();
     activateWindow();
-}
-
-void FrmMain::SetTextFont(double size) {
-    textSize_->SetTextFont(size);
 }
 
 void FrmMain::Form_KeyPress(int keyAscii) {

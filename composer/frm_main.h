@@ -33,13 +33,12 @@ public:
     ~FrmMain() override;
 
     // The start-up sequence; runs once, before the window is first shown.
-    // Its steps 4 and 5 run in the constructor, before the controls exist.
+    // The settings are read, and the terminal font registered, earlier: in
+    // the constructor, before the controls exist.
     void Form_Load();
     // Restores the window and brings it to the front (a second start asked).
     void BringToFront();
 
-    // The message text is shown in this size (points) of the terminal font.
-    void SetTextFont(double size);
     // Forgets the line being typed; for whenever the program empties or
     // replaces the whole message text.
     void ResetLineBuffer();
@@ -96,7 +95,7 @@ private:
 
     // Composing and saving a message (frm_main_compose.cpp).
     void SetUpComposing();
-    // Step 8 of the start: the list comes in when the start is finished.
+    // Fills the call box at start: the list comes in when the start is finished.
     void FillCallBox();
     // Fills the call box's list now if it is still to come.
     void FillCallBoxNow();
@@ -106,7 +105,7 @@ private:
     void Text1_Edited();
     std::optional<AnswerKey> Text2_KeyPress(int keyAscii);
     void Command3D1_Click();
-    bool WriteMessageFile(const QString& messageName);
+    [[nodiscard]] bool WriteMessageFile(const QString& messageName);
     // The message text as the file takes it.
     QString MessageText() const;
 

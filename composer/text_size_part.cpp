@@ -40,10 +40,11 @@ TextSizePart::TextSizePart(ProgramState& state, FontRegistry& fonts, QPlainTextE
         connect(buttons_[i], &QPushButton::clicked, this, handlers[i]);
 }
 
-void TextSizePart::RegisterTextFont(const ProgramState& state, FontRegistry& fonts) {
-    // Each size is registered when it is first asked for (SetTextFont).
-    if (!fonts.Knows(TerminalFaceName()))
-        fonts.AddFile(TextFontFile(state));
+bool TextSizePart::RegisterTextFont(const ProgramState& state, FontRegistry& fonts) {
+    // Each size is registered when it is first asked for (SetTextFont). A
+    // file that cannot be used, or holds another face, leaves the face unknown.
+    const QString face = TerminalFaceName();
+    return fonts.Knows(face) || (fonts.AddFile(TextFontFile(state)) > 0 && fonts.Knows(face));
 }
 
 QString TextSizePart::TextFontFile(const ProgramState& state) {
@@ -73,7 +74,7 @@ void TextSizePart::ApplyStoredTextSize() {
     const QString face = TerminalFaceName();
     if (fonts_.Knows(face)) {
         fonts_.PrepareSize(face, DesignFontPixels(designFont_), false);
-        font.setFamily(QStringLiteral("TarnVek"));
+        font.setFamily(face);
         font.setBold(false);
     }
     text_->setFont(font);

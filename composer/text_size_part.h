@@ -24,8 +24,9 @@ public:
                  std::array<SSCommand*, 6> buttons, QString designFont, QObject* parent = nullptr);
 
     // Makes the terminal's font file known to the registry, when it can be
-    // read; its sizes are registered as they are applied.
-    static void RegisterTextFont(const ProgramState& state, FontRegistry& fonts);
+    // read; its sizes are registered as they are applied. False when the
+    // terminal face is not known after all.
+    [[nodiscard]] static bool RegisterTextFont(const ProgramState& state, FontRegistry& fonts);
     // The pixels of the em of the terminal face's size that FontSizeSetting
     // gives, when it is one of the buttons' sizes.
     static std::optional<int> StoredTextPixels(const ProgramState& state);

@@ -19,9 +19,9 @@ public:
     bool has(std::uint64_t offset, std::uint64_t count) const {
         return offset <= bytes_.size() && count <= bytes_.size() - offset;
     }
-    std::optional<std::uint32_t> u8(std::uint64_t at) const { return number(at, 1); }
-    std::optional<std::uint32_t> u16(std::uint64_t at) const { return number(at, 2); }
-    std::optional<std::uint32_t> u32(std::uint64_t at) const { return number(at, 4); }
+    [[nodiscard]] std::optional<std::uint32_t> u8(std::uint64_t at) const { return number(at, 1); }
+    [[nodiscard]] std::optional<std::uint32_t> u16(std::uint64_t at) const { return number(at, 2); }
+    [[nodiscard]] std::optional<std::uint32_t> u32(std::uint64_t at) const { return number(at, 4); }
     // The bytes asked for, or nothing when they are not all there.
     std::string_view slice(std::uint64_t at, std::uint64_t count) const {
         if (!has(at, count))
@@ -30,7 +30,7 @@ public:
     }
     // A NUL-terminated text from `at`, looking no further than `limit` bytes
     // for its end; nothing when it is not terminated within them.
-    std::optional<std::string> text(std::uint64_t at, std::size_t limit) const {
+    [[nodiscard]] std::optional<std::string> text(std::uint64_t at, std::size_t limit) const {
         if (at >= bytes_.size())
             return std::nullopt;
         const std::string_view rest = bytes_.substr(static_cast<std::size_t>(at), limit);
@@ -41,7 +41,7 @@ public:
     }
 
 private:
-    std::optional<std::uint32_t> number(std::uint64_t at, int size) const {
+    [[nodiscard]] std::optional<std::uint32_t> number(std::uint64_t at, int size) const {
         if (!has(at, static_cast<std::uint64_t>(size)))
             return std::nullopt;
         std::uint32_t value = 0;

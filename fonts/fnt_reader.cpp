@@ -162,11 +162,6 @@ std::optional<std::vector<std::string_view>> FontResources(std::string_view byte
 
 } // namespace
 
-std::optional<FntStrike> ReadFntResource(std::string_view bytes) {
-    std::size_t budget = FntMaxGlyphBytes;
-    return ReadStrike(bytes, budget);
-}
-
 bool LooksLikeWindowsFont(std::string_view bytes) {
     return bytes.substr(0, 2) == "MZ" || bytes.substr(0, 2) == std::string_view("\0\2", 2) ||
            bytes.substr(0, 2) == std::string_view("\0\3", 2);

@@ -25,6 +25,10 @@ struct FntGlyph {
     bool operator==(const FntGlyph&) const = default;
 };
 
+// The weight from which a strike is drawn as bold (a strike of less is
+// regular).
+inline constexpr int BoldWeight = 600;
+
 struct FntStrike {
     int version = 0x300; // 0x200 or 0x300
     std::string copyright;
@@ -70,15 +74,12 @@ inline constexpr std::size_t FntMaxGlyphBytes = 4u << 20; // all glyphs of one f
 inline constexpr std::size_t FntMaxStrikes = 64;          // distinct strikes of one file
 inline constexpr std::size_t FntMaxFaceBytes = 256;       // a face name and its NUL
 
-// One FNT resource. Nothing for a vector font or anything broken.
-std::optional<FntStrike> ReadFntResource(std::string_view bytes);
-
 // The bitmap strikes of a .fon file (or of one bare FNT resource), in the order
 // of its resource table. Nothing when the file is no such font, holds no bitmap
 // strike, or is broken anywhere: a truncated file, an offset past the end, an
 // absurd size, more strikes than any real font has. Entries of the resource
 // table that name the same bytes give one strike.
-std::optional<std::vector<FntStrike>> ReadFonFile(std::string_view bytes);
+[[nodiscard]] std::optional<std::vector<FntStrike>> ReadFonFile(std::string_view bytes);
 
 // True when the bytes begin like a .fon file or an FNT resource, so that no
 // other font reader should be tried on them.

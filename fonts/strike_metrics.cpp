@@ -35,7 +35,7 @@ StrikeSizes SizesOf(const FntStrike& s) {
     sizes.resolution = s.vertRes > 0 ? s.vertRes : 96;
     sizes.points =
         s.points > 0 ? s.points : (sizes.em * 72 + sizes.resolution / 2) / sizes.resolution;
-    sizes.bold = s.weight >= 600;
+    sizes.bold = s.weight >= BoldWeight;
     sizes.fixed = s.pixWidth > 0;
     return sizes;
 }

@@ -28,8 +28,6 @@
 
 namespace {
 
-const QColor Grey(0xC0, 0xC0, 0xC0);
-
 struct DesignFontParts {
     QString face;
     double points = 0;
@@ -140,7 +138,7 @@ void ApplyColours(QWidget* widget) {
         pal.setColor(QPalette::WindowText, pal.color(QPalette::Text));
         widget->setAutoFillBackground(true);
     } else if (grey) {
-        pal.setColor(QPalette::Window, Grey);
+        pal.setColor(QPalette::Window, PanelGrey);
     }
     const QVariant fore = widget->property("foreColor");
     if (auto* command = qobject_cast<SSCommand*>(widget)) {

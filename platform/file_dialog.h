@@ -16,7 +16,8 @@ struct OpenFileRequest {
     QString defaultSuffix; // added to a typed name that has none
     QString folder;        // where it starts
 };
-std::optional<QString> OpenFileDialog(QWidget* parent, const OpenFileRequest& request);
+[[nodiscard]] std::optional<QString> OpenFileDialog(QWidget* parent,
+                                                    const OpenFileRequest& request);
 
 // Tests replace the real dialog with a function that records and answers.
 // An empty function restores the real dialog.

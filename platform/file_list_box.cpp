@@ -181,14 +181,6 @@ QString FileListBox::shownName(int row) const {
     return ShownFileName(nameBytes(row));
 }
 
-QStringList FileListBox::names() const {
-    QStringList shown;
-    shown.reserve(count());
-    for (const std::string& name : model_->names())
-        shown.append(ShownFileName(name));
-    return shown;
-}
-
 int FileListBox::rowOfShownName(const QString& name) const {
     for (int row = 0; row < count(); ++row)
         if (shownName(row) == name)

@@ -35,7 +35,6 @@ public:
     int count() const;
     const std::string& nameBytes(int row) const;
     QString shownName(int row) const;
-    QStringList names() const;
     // The row of the name shown so, or -1.
     int rowOfShownName(const QString& name) const;
     // The highlighted row, -1 when the list is empty.

@@ -28,7 +28,7 @@ QString FaceOf(const FntStrike& strike) {
 }
 
 bool IsBold(const FntStrike& strike) {
-    return strike.weight >= 600;
+    return strike.weight >= BoldWeight;
 }
 
 // Strikes that draw alike at every size asked for: a second one would only

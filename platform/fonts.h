@@ -35,7 +35,7 @@ public:
     // Adds a font file whose strikes are registered on demand (a Windows
     // bitmap font), or at once (any other font the toolkit reads). Returns the
     // number of faces it holds, 0 when it cannot be used.
-    int AddFile(const QString& path, bool simulateBold = false);
+    [[nodiscard]] int AddFile(const QString& path, bool simulateBold = false);
     // Starts reading these font files, and the stand-in files of these design
     // faces (DesignFace), on a thread of their own, converting each strike of
     // a Windows bitmap font with one of these pixels of the em as it would be

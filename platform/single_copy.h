@@ -48,13 +48,12 @@ public:
     // Claims the lock when not yet done and listens for later starts; a socket
     // left by a crash is replaced. False when this copy does not run or no
     // socket can be made (the lock still decides who runs).
-    bool Listen();
+    [[nodiscard]] bool Listen();
     // The folder told to later starts.
     void SetFolder(const QString& folder) { folder_ = folder; }
 
     // The private folder, or "" when there is none.
     QString folder() const { return privateFolder_; }
-    QString socketPath() const { return path_; }
 
 signals:
     void restoreRequested();

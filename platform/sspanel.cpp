@@ -9,7 +9,7 @@ SSPanel::SSPanel(QWidget* parent) : QFrame(parent) {
     setLineWidth(2);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    pal.setColor(QPalette::Window, PanelGrey);
     setPalette(pal);
 }
 

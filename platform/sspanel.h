@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QFrame>
 #include <QString>
+
+// The grey of the panels, and of the labels and option buttons on them.
+inline const QColor PanelGrey(0xC0, 0xC0, 0xC0);
 
 // A raised grey bevelled panel that holds other controls, shown and hidden
 // with them, with an optional caption drawn in its centre.

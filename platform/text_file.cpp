@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -200,14 +201,17 @@ bool OpenFolderAt(const std::string& folder, OpenFolder& out) {
     return true;
 }
 
-std::string TemporaryPrefix(const std::string& name) {
-    return "." + name + ".bramtove-";
-}
-
+// A hidden file of the writer's own is named "." + name + TemporaryMark and
+// SuffixSize of SuffixLetters: it is made and recognised from these alone.
 constexpr char TemporaryMark[] = ".bramtove-";
 constexpr std::size_t TemporaryMarkSize = sizeof TemporaryMark - 1;
 constexpr std::size_t SuffixSize = 6;
 constexpr char SuffixLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::uint32_t SuffixLetterCount = sizeof SuffixLetters - 1;
+
+std::string TemporaryPrefix(const std::string& name) {
+    return "." + name + TemporaryMark;
+}
 
 // True for a name the writer gives its hidden files, of any file:
 // "." + name + ".bramtove-" + six letters or digits.
@@ -255,7 +259,7 @@ int CreateTemporary(int folder, const std::string& name, std::string& made) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string suffix;
         for (std::size_t i = 0; i < SuffixSize; ++i)
-            suffix += SuffixLetters[QRandomGenerator::global()->bounded(62)];
+            suffix += SuffixLetters[QRandomGenerator::global()->bounded(SuffixLetterCount)];
         made = TemporaryPrefix(name) + suffix;
         if (Fails(ScopedWriteFault::Step::Create))
             return -1;

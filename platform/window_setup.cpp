@@ -1,12 +1,15 @@
 #include "platform/window_setup.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
+#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
@@ -108,9 +111,15 @@ void ShowFocusMarks(QWidget* window) {
 }
 
 QIcon ProgramIcon() {
+    // The resources hold one picture per size, named by its size ("16.png"):
+    // the build states the sizes, so they are read from what it put there.
     QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    const QDir pictures(QStringLiteral(":/icons"));
+    for (const QString& name : pictures.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+        const int size = QStringView(name).chopped(4).toInt();
+        if (size > 0)
+            icon.addFile(pictures.filePath(name), QSize(size, size));
+    }
     return icon;
 }
 

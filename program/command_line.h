@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "rules/program_version.h"
+
 // What the command line asks for.
 struct CommandLine {
     enum class Action { Run, Help, Version, Error } action = Action::Run;
@@ -14,7 +16,6 @@ struct CommandLine {
 // existing folder is refused here, before anything else happens.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
-inline constexpr const char* VersionText = "BRAMTOve V" BT_VERSION;
 // Said after the version by --version.
 inline constexpr const char* LicenceText =
     "Copyright (C) 2026 BRAMTOve developers.\n"

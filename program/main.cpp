@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -184,7 +185,13 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("BRAMTOVE"));
     QApplication::setApplicationVersion(QStringLiteral(BT_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("bramtove"));
-    (void)single.Listen();
+    // The lock alone decides who runs; without the socket a later start
+    // cannot bring this copy to the front, and is told so itself.
+    if (!single.Listen())
+        std::fprintf(stderr,
+                     "bramtove: no socket could be made in %s: a later start cannot bring this "
+                     "copy to the front.\n",
+                     QFile::encodeName(single.folder()).constData());
     const PaintThreadsAhead paintThreads;
 
     const QString folder =

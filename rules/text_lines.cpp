@@ -22,10 +22,6 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
     return lines;
 }
 
-bool EndsWithLineEnd(std::string_view bytes) {
-    return !bytes.empty() && (bytes.back() == '\r' || bytes.back() == '\n');
-}
-
 std::string JoinCrLf(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& line : lines) {

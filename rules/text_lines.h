@@ -27,9 +27,6 @@ template <typename Each> void ForEachLine(std::string_view bytes, Each&& each) {
         each(bytes.substr(begin));
 }
 
-// True when the bytes end with a line end (CR or LF).
-bool EndsWithLineEnd(std::string_view bytes);
-
 // Each line followed by CR LF.
 std::string JoinCrLf(const std::vector<std::string>& lines);
 

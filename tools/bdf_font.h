@@ -35,11 +35,11 @@ struct BdfFont {
 };
 
 // Reads a BDF font; nothing when it is not one or is broken.
-std::optional<BdfFont> ReadBdf(std::string_view text);
+[[nodiscard]] std::optional<BdfFont> ReadBdf(std::string_view text);
 
 // The font drawn `factor` times as large, each pixel a square of pixels;
 // nothing when it would pass the largest glyph a font may have.
-std::optional<BdfFont> ScaledBdf(const BdfFont& font, int factor);
+[[nodiscard]] std::optional<BdfFont> ScaledBdf(const BdfFont& font, int factor);
 
 struct StrikeOptions {
     std::string face;
@@ -53,5 +53,5 @@ struct StrikeOptions {
 // An FNT strike of the bytes firstChar..lastChar drawn from `font`: each byte
 // gets the glyph of its character, or the font's default glyph, or a blank.
 // Nothing when the font is too large for a strike or smaller than its cell.
-std::optional<FntStrike> StrikeFromBdf(const BdfFont& font, const ByteCharacters& characters,
-                                       const StrikeOptions& options);
+[[nodiscard]] std::optional<FntStrike>
+StrikeFromBdf(const BdfFont& font, const ByteCharacters& characters, const StrikeOptions& options);

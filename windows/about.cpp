@@ -10,6 +10,7 @@
 #include "platform/key_preview.h"
 #include "platform/window_setup.h"
 #include "rules/key_codes.h"
+#include "rules/program_version.h"
 #include "ui_ABOUT.h"
 
 namespace {
@@ -51,8 +52,8 @@ QString AboutSurface::SpokenText() {
 
 const QStringList& AboutSurface::Rows() {
     static const QStringList rows{
-        Blanks(19) + QStringLiteral("BRAMTOve V1.20"),
-        Blanks(19) + QStringLiteral("=============="),
+        Blanks(19) + QString::fromLatin1(VersionText),
+        Blanks(19) + QString(qsizetype(qstrlen(VersionText)), QLatin1Char('=')),
         QString(),
         Blanks(12),
         Blanks(1),

@@ -1,13 +1,8 @@
 #include "windows/deletemes.h"
 
-#include <QCloseEvent>
-
 #include "platform/file_list_box.h"
-#include "platform/key_preview.h"
 #include "platform/msgbox.h"
 #include "platform/text_file.h"
-#include "platform/window_setup.h"
-#include "rules/key_codes.h"
 #include "store/terminal_folder.h"
 #include "ui_DELETE.h"
 #include "windows/composition.h"
@@ -19,58 +14,23 @@ const QString DeleteTitle = QStringLiteral("DELETE");
 
 DeleteMes::DeleteMes(const ProgramState& state, Composition& composition, FontRegistry& fonts,
                      QWidget* owner)
-    : QWidget(owner), state_(state), composition_(composition),
-      ui_(std::make_unique<Ui::deletemes>()) {
+    : MessagePicker(state, composition, owner), ui_(std::make_unique<Ui::deletemes>()) {
     ui_->setupUi(this);
-    SetUpPickerWindow(this, ui_->File1, fonts);
-    connect(ui_->File1, &FileListBox::picked, this, &DeleteMes::File1_Click);
-    InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
-    Form_Load();
+    SetUpPicker(ui_->File1, fonts);
 }
 
 DeleteMes::~DeleteMes() = default;
 
-void DeleteMes::Open() {
-    show();
-    raise();
-    activateWindow();
-}
-
-void DeleteMes::Form_Load() {
-    CentreOnScreen(this);
-    // Listed now and only now, so a message saved or deleted since is shown as it is.
-    ListWaitingMessages(ui_->File1, state_);
-}
-
-void DeleteMes::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-    ReturnToOwner(this);
-}
-
-void DeleteMes::Form_KeyPress(int keyAscii) {
-    if (keyAscii == KeyEsc)
-        close();
-}
-
 void DeleteMes::File1_Click(int row) {
-    // A pick in a list of no messages loads nothing, and the window closes.
-    if (row < 0) {
-        close();
-        return;
-    }
-    // Read before anything is shown: a file that cannot be read changes
-    // nothing; one gone since the list was made is not offered for deleting.
-    const PickedMessage picked = ReadPickedMessage(ui_->File1, row, state_);
-    if (picked.loaded())
-        ShowPickedMessage(composition_, picked);
-    close();
-    if (picked.gone)
+    // One gone since the list was made is not offered for deleting.
+    const auto picked = TakePick(row);
+    if (!picked || picked->gone)
         return;
     // A message that cannot be loaded (too large, not a plain file) can
     // still be deleted, once the operator knows why it was not shown.
-    if (!picked.notLoaded.isEmpty())
-        MsgBox(picked.notLoaded, MsgBoxType::Stop, DeleteTitle);
-    OfferToDelete(picked);
+    if (!picked->notLoaded.isEmpty())
+        MsgBox(picked->notLoaded, MsgBoxType::Stop, DeleteTitle);
+    OfferToDelete(*picked);
 }
 
 void DeleteMes::OfferToDelete(const PickedMessage& message) {

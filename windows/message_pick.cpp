@@ -2,13 +2,15 @@
 
 #include <cmath>
 
-#include <QWidget>
+#include <QCloseEvent>
 
 #include "platform/design.h"
 #include "platform/eight_bit.h"
 #include "platform/file_list_box.h"
+#include "platform/key_preview.h"
 #include "platform/text_file.h"
 #include "platform/window_setup.h"
+#include "rules/key_codes.h"
 #include "rules/message_file.h"
 #include "store/terminal_folder.h"
 #include "windows/composition.h"
@@ -78,4 +80,51 @@ PickedMessage ReadPickedMessage(const FileListBox* list, int row, const ProgramS
 
 void ShowPickedMessage(Composition& composition, const PickedMessage& message) {
     composition.LoadMessage(message.callSign, message.messageName, message.subject, message.text);
+}
+
+MessagePicker::MessagePicker(const ProgramState& state, Composition& composition, QWidget* owner)
+    : QWidget(owner), state_(state), composition_(composition) {}
+
+void MessagePicker::SetUpPicker(FileListBox* list, FontRegistry& fonts) {
+    list_ = list;
+    SetUpPickerWindow(this, list, fonts);
+    connect(list, &FileListBox::picked, this, [this](int row) { File1_Click(row); });
+    InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
+    Form_Load();
+}
+
+void MessagePicker::Open() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void MessagePicker::Form_Load() {
+    CentreOnScreen(this);
+    // Listed now and only now, so a message saved or deleted since is shown as it is.
+    ListWaitingMessages(list_, state_);
+}
+
+void MessagePicker::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    ReturnToOwner(this);
+}
+
+void MessagePicker::Form_KeyPress(int keyAscii) {
+    if (keyAscii == KeyEsc)
+        close();
+}
+
+std::optional<PickedMessage> MessagePicker::TakePick(int row) {
+    // A pick in a list of no messages loads nothing, and the window closes.
+    if (row < 0) {
+        close();
+        return std::nullopt;
+    }
+    // A file that cannot be read changes nothing.
+    PickedMessage picked = ReadPickedMessage(list_, row, state_);
+    if (picked.loaded())
+        ShowPickedMessage(composition_, picked);
+    close();
+    return picked;
 }

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <QString>
+#include <QWidget>
 
 #include "store/program_state.h"
 
 class FontRegistry;
 class Composition;
 class FileListBox;
-class QWidget;
+class QCloseEvent;
 
 // What the two message pickers share: a window with a list of the message
 // files waiting to be sent, where a pick loads a message into the composition.
@@ -42,3 +44,34 @@ PickedMessage ReadPickedMessage(const FileListBox* list, int row, const ProgramS
 
 // The message shown in the main window as the one being composed.
 void ShowPickedMessage(Composition& composition, const PickedMessage& message);
+
+// The window both pickers are: its frame and design, its list filled as it
+// opens, Esc and closing alike; what a pick does is each one's own.
+class MessagePicker : public QWidget {
+    Q_OBJECT
+public:
+    // Shown and brought to the front.
+    void Open();
+
+protected:
+    MessagePicker(const ProgramState& state, Composition& composition, QWidget* owner);
+    // Once the window's form is set up: its frame and design, the list's picks
+    // and Esc, and the list filled.
+    void SetUpPicker(FileListBox* list, FontRegistry& fonts);
+    void closeEvent(QCloseEvent* event) override;
+    // A pick of that row of the list, -1 in a list of no messages.
+    virtual void File1_Click(int row) = 0;
+    // The picked message, read before anything is shown and loaded into the
+    // composition when it can be; the window closes. Nothing for a pick in a
+    // list of no messages.
+    std::optional<PickedMessage> TakePick(int row);
+
+    const ProgramState& state_;
+    Composition& composition_;
+
+private:
+    void Form_Load();
+    void Form_KeyPress(int keyAscii);
+
+    FileListBox* list_ = nullptr;
+};

@@ -40,8 +40,8 @@ private:
     // Puts `entries` into CallList and saves it. When the save fails the list in
     // memory is put back as it was and the failure is shown; returns whether it
     // was saved.
-    bool SaveChangedList(const std::vector<std::string>& entries, const QString& title,
-                         const QString& notDone);
+    [[nodiscard]] bool SaveChangedList(const std::vector<std::string>& entries,
+                                       const QString& title, const QString& notDone);
 
     ProgramState& state_;
     Composition& composition_;

@@ -4,11 +4,7 @@ source "$(dirname "$0")/lib.sh"
 # The C locale names the month as date(1) does below.
 export LC_ALL=C
 e2e_start
-e2e_type "q0abc"
-e2e_key Tab
-e2e_type "Test"
-e2e_key Return
-e2e_type "Hello "
+e2e_write_message "q0abc" "Test" "Hello "
 before=$(date +'%d %b %Y at %H:%M')
 e2e_key alt+a
 e2e_focus "$(e2e_wait_window "Select Signature")"

@@ -1,13 +1,7 @@
 # A message typed and saved with the keyboard alone lands in TEXT byte for byte.
 source "$(dirname "$0")/lib.sh"
 e2e_start
-e2e_type "q0abc"
-e2e_key Tab
-e2e_type "Test"
-e2e_key Return
-e2e_type "Hello"
-e2e_key Return
-e2e_type "World"
+e2e_write_message "q0abc" "Test" "Hello" "World"
 e2e_key alt+s
 e2e_answer "SAVE MESSAGE" Return
 e2e_expect_bytes TEXT/Q0ABC.MES 'Test\r\n\r\nHello\r\nWorld\r\n'

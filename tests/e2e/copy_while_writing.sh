@@ -2,11 +2,7 @@
 # quoted by the next Alt+Q, with no trip out of the message text first.
 source "$(dirname "$0")/lib.sh"
 e2e_start
-e2e_type "q0abc"
-e2e_key Tab
-e2e_type "Copied"
-e2e_key Return
-e2e_type "Hi"
+e2e_write_message "q0abc" "Copied" "Hi"
 e2e_key Return
 printf 'from elsewhere\n' | xclip -selection clipboard -i
 # Once the other program owns the clipboard, the server has sent the news of

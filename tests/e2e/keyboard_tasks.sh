@@ -7,11 +7,7 @@ a_text_file() { printf 'from a file\r\nits second line\r\n' >"$E2E_FOLDER/notes.
 E2E_PREPARE=a_text_file
 e2e_start
 printf 'pasted words' | xclip -selection clipboard -i
-e2e_type "q0abc"
-e2e_key Tab
-e2e_type "Keys only"
-e2e_key Return
-e2e_type "Hi "
+e2e_write_message "q0abc" "Keys only" "Hi "
 e2e_key alt+p Return
 e2e_key alt+f
 dialog=$(e2e_wait_window "Paste File")

@@ -199,6 +199,23 @@ e2e_type() {
     xdotool type --delay 20 -- "$1"
 }
 
+# Writes a message from the keyboard, from the call box where the focus rests
+# at start: the call sign, Tab, the subject, Return into the message text,
+# then each line given, with Return between them (none after the last).
+e2e_write_message() {
+    local call=$1 subject=$2 first=1 line
+    shift 2
+    e2e_type "$call"
+    e2e_key Tab
+    e2e_type "$subject"
+    e2e_key Return
+    for line in "$@"; do
+        [ $first -eq 1 ] || e2e_key Return
+        first=0
+        e2e_type "$line"
+    done
+}
+
 # A click at x, y inside a window (the main window when no id is given).
 e2e_click() {
     local x=$1 y=$2 window=${3:-$E2E_WINDOW}

@@ -2,11 +2,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_start
 printf 'first line\nsecond line\n> third line\n' | xclip -selection clipboard -i
-e2e_type "q0abc"
-e2e_key Tab
-e2e_type "Quoted"
-e2e_key Return
-e2e_type "Hi"
+e2e_write_message "q0abc" "Quoted" "Hi"
 e2e_key Return
 e2e_key alt+q
 e2e_key alt+s

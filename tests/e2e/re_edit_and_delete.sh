@@ -38,13 +38,7 @@ save() {
 }
 
 e2e_start
-e2e_type "q0abc"
-e2e_key Tab
-e2e_type "Test"
-e2e_key Return
-e2e_type "Hello"
-e2e_key Return
-e2e_type "World"
+e2e_write_message "q0abc" "Test" "Hello" "World"
 e2e_key Return
 save
 saved='Test\r\n\r\nHello\r\nWorld\r\n\r\n'

@@ -9,10 +9,8 @@ E2E_FILE_BLOCKS=1
 e2e_start
 long=$(printf 'x%.0s' $(seq 1500))
 printf '%s' "$long" | xclip -selection clipboard 2>/dev/null
-e2e_type "q0abc"
-e2e_key Tab
-e2e_type "Test"
-e2e_key Return ctrl+v
+e2e_write_message "q0abc" "Test"
+e2e_key ctrl+v
 e2e_key alt+s
 e2e_answer "SAVE MESSAGE" Return   # Are You Sure?
 e2e_answer "SAVE MESSAGE" Return   # the report of the failed write

@@ -3,11 +3,7 @@ source "$(dirname "$0")/lib.sh"
 remove_text_folder() { rm -rf "$E2E_FOLDER/TEXT"; }
 E2E_PREPARE=remove_text_folder
 e2e_start
-e2e_type "q0abc"
-e2e_key Tab
-e2e_type "Test"
-e2e_key Return
-e2e_type "Hello"
+e2e_write_message "q0abc" "Test" "Hello"
 e2e_key alt+s
 e2e_answer "SAVE MESSAGE" Return
 # The report of the failed write, with its own OK button.

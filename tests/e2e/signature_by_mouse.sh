@@ -5,10 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 
 e2e_start
-e2e_type "q0abc"
-e2e_key Tab
-e2e_type "Test"
-e2e_key Return
+e2e_write_message "q0abc" "Test"
 for line in 1 2 3 4 5 6 7 8 9 10 11 12; do
     e2e_type "word word word word word word word word word word word word"
     e2e_key Return

@@ -7,6 +7,12 @@
 
 #include "rules/text_lines.h"
 
+namespace {
+bool EndsWithLineEnd(std::string_view bytes) {
+    return !bytes.empty() && (bytes.back() == '\r' || bytes.back() == '\n');
+}
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const auto lines = SplitLines(bytes);

@@ -11,6 +11,14 @@
 
 namespace {
 
+// One bare FNT resource read as the program reads a font file.
+std::optional<FntStrike> ReadFntResource(std::string_view bytes) {
+    auto strikes = ReadFonFile(bytes);
+    if (!strikes || strikes->size() != 1)
+        return std::nullopt;
+    return std::move(strikes->front());
+}
+
 void Put16(std::string& s, std::size_t at, unsigned v) {
     s[at] = static_cast<char>(v & 0xFF);
     s[at + 1] = static_cast<char>((v >> 8) & 0xFF);

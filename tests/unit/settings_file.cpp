@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "rules/settings_file.h"
+#include "tests/support/settings_file.h"
 
 class SettingsFileTest : public QObject {
     Q_OBJECT
@@ -44,24 +45,16 @@ private slots:
 
     void write_data() {
         QTest::addColumn<QByteArray>("size");
-        QTest::addColumn<QByteArray>("line6");
         QTest::addColumn<QByteArray>("readBack");
-        QTest::newRow("12") << QByteArray("12") << QByteArray("FONTSIZE=12") << QByteArray("12");
+        QTest::newRow("12") << QByteArray("12") << QByteArray("12");
         // No size read at this start is written as nothing, which reads as 9 next time.
-        QTest::newRow("empty") << QByteArray("") << QByteArray("FONTSIZE=") << QByteArray("9");
-        QTest::newRow("high bytes")
-            << QByteArray("\xA0") << QByteArray("FONTSIZE=\xA0") << QByteArray("\xA0");
+        QTest::newRow("empty") << QByteArray("") << QByteArray("9");
+        QTest::newRow("high bytes") << QByteArray("\xA0") << QByteArray("\xA0");
     }
     void write() {
         QFETCH(QByteArray, size);
-        QFETCH(QByteArray, line6);
         QFETCH(QByteArray, readBack);
-        const QByteArray expected = "This is the INI file for BRAMTOve.\r\n"
-                                    "It is best left alone unless you know what you are doing.\r\n"
-                                    "All changes are best made from within BRAMTOve.\r\n"
-                                    "----------------------------------------------\r\n"
-                                    "[FONT]\r\n" +
-                                    line6 + "\r\n***EOF\r\n";
+        const QByteArray expected = SettingsFile(size);
         const std::string bytes = SettingsFileBytes(size.toStdString());
         QCOMPARE(QByteArray::fromStdString(bytes), expected);
         QCOMPARE(QByteArray::fromStdString(FontSizeFromSettings(bytes)), readBack);

@@ -18,14 +18,11 @@
 
 #include "platform/msgbox.h"
 #include "platform/text_file.h"
+#include "tests/support/controls.h"
 #include "tests/support/main_window.h"
 #include "tests/support/msgbox_script.h"
 
 namespace {
-QString OsText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 const QString Waiting = QStringLiteral(
     "There Is Already A Message For %1 Waiting To Go.\n\nUse The EDIT A MESSAGE Button If You "
     "Wish To Edit This Message.");
@@ -38,10 +35,6 @@ void Type(QWidget* control, const QString& text) {
         else
             QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), {});
     }
-}
-
-QWidget* Focus() {
-    return QApplication::focusWidget();
 }
 
 // A choice from the drop-down, made with the mouse as the operator makes it.

@@ -12,6 +12,7 @@
 #include "platform/file_list_box.h"
 #include "platform/msgbox.h"
 #include "platform/sscommand.h"
+#include "tests/support/controls.h"
 #include "tests/support/main_window.h"
 #include "tests/support/msgbox_script.h"
 #include "tests/support/tiny_fon.h"
@@ -20,12 +21,6 @@ namespace {
 const QColor kRed(0xFF, 0x00, 0x00);
 const QColor kBlue(0x00, 0x00, 0xFF);
 
-template <typename T> T* Find(QWidget& window, const char* name) {
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no control %s", name);
-    return child;
-}
 // The terminal font beside the program, so the size buttons stay.
 void GiveTerminalFont(const TestProgramFolder& folder) {
     folder.write("tarnvek.fon",

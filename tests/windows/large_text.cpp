@@ -13,6 +13,7 @@
 #include "platform/file_dialog.h"
 #include "platform/file_list_box.h"
 #include "platform/sscommand.h"
+#include "tests/support/controls.h"
 #include "tests/support/main_window.h"
 #include "tests/support/msgbox_script.h"
 #include "windows/message_room.h"
@@ -21,10 +22,6 @@
 // The clipboard items following the clipboard, and text from outside (the
 // clipboard, a file, a signature) measured against what the message text holds.
 namespace {
-QAction* Item(const FrmMain& w, const char* name) {
-    return w.findChild<QAction*>(QString::fromLatin1(name));
-}
-
 bool ClipboardItemsEnabled(const FrmMain& w) {
     const bool quote = Item(w, "pastemnu")->isEnabled();
     return quote == Item(w, "paste2mnu")->isEnabled() ? quote : !quote;

@@ -18,6 +18,7 @@
 #include "platform/msgbox.h"
 #include "platform/sscommand.h"
 #include "platform/sspanel.h"
+#include "tests/support/inspect.h"
 #include "tests/support/main_window.h"
 #include "tests/support/msgbox_script.h"
 
@@ -146,7 +147,7 @@ private slots:
         QWidget* front = picker->childAt(80, 32);
         QVERIFY(front == list || list->isAncestorOf(front));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
-        QCOMPARE(list->names(), (QStringList{"q0a.mes", "Q0B.MES"}));
+        QCOMPARE(ShownNames(*list), (QStringList{"q0a.mes", "Q0B.MES"}));
         // The first name is highlighted, nothing is picked yet.
         QCOMPARE(list->highlightedRow(), 0);
         QVERIFY(list->selectionModel()->isRowSelected(0));
@@ -405,7 +406,7 @@ private slots:
             QPointer<QWidget> picker = Open(w, name);
             if (!picker)
                 return QStringList{"no window"};
-            const QStringList names = ListOf(picker)->names();
+            const QStringList names = ShownNames(*ListOf(picker));
             QTest::keyClick(ListOf(picker), Qt::Key_Escape);
             if (!QTest::qWaitFor([&] { return !picker; }))
                 return QStringList{"still open"};
@@ -491,7 +492,7 @@ private slots:
         // The next opening no longer lists a deleted message.
         picker = Open(w, "deletemes");
         QVERIFY(picker);
-        QCOMPARE(ListOf(picker)->names().size(), yes ? 1 : 2);
+        QCOMPARE(ShownNames(*ListOf(picker)).size(), yes ? 1 : 2);
     }
 
     // A delete that does not happen is reported, and the message stays
@@ -668,7 +669,7 @@ private slots:
         QPointer<QWidget> picker = Open(w, name);
         QVERIFY(picker);
         const QString shown = QString::fromUtf8("Q0\xEF\xBF\xBD.MES");
-        QCOMPARE(ListOf(picker)->names(), (QStringList{shown, shown}));
+        QCOMPARE(ShownNames(*ListOf(picker)), (QStringList{shown, shown}));
         QString subjectWhenAsked;
         MsgBoxScript boxes;
         SetMsgBoxAnswerer([&](const QString&, MsgBoxType, const QString&) {

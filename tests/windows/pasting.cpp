@@ -10,13 +10,10 @@
 #include <sys/stat.h>
 
 #include "platform/file_dialog.h"
+#include "tests/support/controls.h"
 #include "tests/support/main_window.h"
 
 namespace {
-QAction* Item(const FrmMain& w, const char* name) {
-    return w.findChild<QAction*>(QString::fromLatin1(name));
-}
-
 // The dialog answered with `chosen` (nothing: Cancel), recording what it was asked.
 struct DialogScript {
     std::optional<QString> chosen;

@@ -21,6 +21,7 @@
 #include "platform/text_file.h"
 #include "rules/case_fold.h"
 #include "rules/message_file.h"
+#include "tests/support/inspect.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -66,17 +67,17 @@ private slots:
         FileListBox list;
         list.setPattern("*.MES");
         list.setPath(folder.file("TEXT"));
-        QVERIFY(list.names().isEmpty()); // read only when asked
+        QVERIFY(ShownNames(list).isEmpty()); // read only when asked
         list.refresh();
-        QCOMPARE(list.names(), QStringList({"A.mes", "b.MES", "Q0ABC.MES"}));
+        QCOMPARE(ShownNames(list), QStringList({"A.mes", "b.MES", "Q0ABC.MES"}));
         QCOMPARE(list.count(), 3);
         folder.write("TEXT/a0.MES", "x");
-        QCOMPARE(list.names().size(), 3);
+        QCOMPARE(ShownNames(list).size(), 3);
         list.refresh();
-        QCOMPARE(list.names().size(), 4);
+        QCOMPARE(ShownNames(list).size(), 4);
         list.setPath(folder.file("NOWHERE"));
         list.refresh();
-        QVERIFY(list.names().isEmpty());
+        QVERIFY(ShownNames(list).isEmpty());
     }
 
     // The one-name lookup gives what a full listing gives: files of any case

@@ -17,6 +17,7 @@
 #include "platform/single_copy.h"
 #include "platform/terminal_folder.h"
 #include "store/terminal_folder.h"
+#include "tests/support/inspect.h"
 #include "tests/support/main_window.h"
 
 namespace {
@@ -282,7 +283,7 @@ private slots:
 
     void aStaleSocketIsReplaced() {
         SingleCopy single;
-        PlantDeadSocket(single.socketPath());
+        PlantDeadSocket(SocketPathOf(single));
         QCOMPARE(single.Claim(), SingleCopy::Decision::ThisCopyRuns);
         QVERIFY(single.Listen());
         SingleCopy second;
@@ -290,7 +291,7 @@ private slots:
         QCOMPARE(second.Claim(), SingleCopy::Decision::AnotherCopyRuns);
         // The running copy answers from this same thread, so the request is
         // sent without waiting for the answer.
-        const int fd = Connect(second.socketPath());
+        const int fd = Connect(SocketPathOf(second));
         QVERIFY(fd >= 0);
         QCOMPARE(::send(fd, "RESTORE\n", 8, MSG_NOSIGNAL), 8);
         QTRY_COMPARE(restored.count(), 1);
@@ -308,7 +309,7 @@ private slots:
         SingleCopy single;
         QVERIFY(single.Listen());
         QSignalSpy restored(&single, &SingleCopy::restoreRequested);
-        const int fd = Connect(single.socketPath());
+        const int fd = Connect(SocketPathOf(single));
         QVERIFY(fd >= 0);
         QCOMPARE(::send(fd, request.constData(), std::size_t(request.size()), MSG_NOSIGNAL),
                  ssize_t(request.size()));
@@ -316,7 +317,7 @@ private slots:
         ::close(fd);
         QCOMPARE(restored.count(), 0);
         // The socket is for this user only.
-        QCOMPARE(QFileInfo(single.socketPath()).permissions() &
+        QCOMPARE(QFileInfo(SocketPathOf(single)).permissions() &
                      (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup |
                       QFileDevice::WriteGroup),
                  QFileDevice::Permissions());
@@ -329,15 +330,15 @@ private slots:
         SingleCopy single;
         single.SetFolder(QStringLiteral("/t/terminal"));
         QVERIFY(single.Listen());
-        const int slow = Connect(single.socketPath());
-        const int silent = Connect(single.socketPath());
+        const int slow = Connect(SocketPathOf(single));
+        const int silent = Connect(SocketPathOf(single));
         QVERIFY(slow >= 0 && silent >= 0);
         QCOMPARE(::send(slow, "RES", 3, MSG_NOSIGNAL), 3);
         bool slowStillConnected = false;
         connect(&single, &SingleCopy::restoreRequested, this,
                 [&] { slowStillConnected = !ClosedByPeer(slow) && !ClosedByPeer(silent); });
         QSignalSpy restored(&single, &SingleCopy::restoreRequested);
-        const int prompt = Connect(single.socketPath());
+        const int prompt = Connect(SocketPathOf(single));
         QCOMPARE(::send(prompt, "RESTORE\n", 8, MSG_NOSIGNAL), 8);
         QTRY_COMPARE(restored.count(), 1);
         QVERIFY(slowStillConnected);
@@ -478,6 +479,29 @@ private slots:
                                      "asked to come to the front.\n"));
     }
 
+    // A copy that runs but cannot listen (its socket's name would be too long)
+    // says so on standard error, and goes on running.
+    void aCopyThatCannotListenSaysSo() {
+        QString deep = runtime();
+        while (deep.size() < 200)
+            deep += QStringLiteral("/a-rather-long-folder-name");
+        QVERIFY(QDir().mkpath(deep));
+        QVERIFY(::chmod(QFile::encodeName(deep).constData(), 0700) == 0);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(deep));
+        TestProgramFolder folder;
+        QProcess first;
+        Prepare(first);
+        first.start(kProgram, {QStringLiteral("--folder"), folder.path()});
+        QVERIFY(first.waitForStarted());
+        const QByteArray said = "bramtove: no socket could be made in " + QFile::encodeName(deep) +
+                                ": a later start cannot bring this copy to the front.\n";
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += first.readAllStandardError()).contains(said), 15000);
+        QCOMPARE(first.state(), QProcess::Running);
+        first.kill();
+        first.waitForFinished();
+    }
+
     // Clients that connect and send nothing, however many, never keep a
     // later start from bringing the running copy to the front.
     void idleClientsHoldNoStartOut_data() {
@@ -499,7 +523,7 @@ private slots:
         QSignalSpy restored(&single, &SingleCopy::restoreRequested);
         std::vector<int> clients;
         for (int i = 0; i < idle; ++i) {
-            clients.push_back(Connect(single.socketPath()));
+            clients.push_back(Connect(SocketPathOf(single)));
             QVERIFY(clients.back() >= 0);
         }
         QProcess later;
@@ -524,7 +548,7 @@ private slots:
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        const QByteArray path = QFile::encodeName(holder.socketPath());
+        const QByteArray path = QFile::encodeName(SocketPathOf(holder));
         std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
         QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         QCOMPARE(::listen(fd, 4), 0);

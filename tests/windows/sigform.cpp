@@ -12,6 +12,8 @@
 #include "platform/msgbox.h"
 #include "platform/sscommand.h"
 #include "platform/sspanel.h"
+#include "tests/support/controls.h"
+#include "tests/support/inspect.h"
 #include "tests/support/main_window.h"
 #include "tests/support/msgbox_script.h"
 #include "windows/sigform.h"
@@ -23,10 +25,6 @@ const QDateTime Moment(QDate(2001, 3, 9), QTime(14, 5, 7));
 const QByteArray Details = "$PROGRAM_VERSION = V1.20\r\n$1STNAME = Ann\r\n$2NDNAME = Lee\r\n"
                            "$MYCALL = Q0XYZ\r\n$QTH = Delft\r\n$QRA = JO22DA\r\n"
                            "$WAB = TQ12\r\n$BBS = Q0BBS\r\n";
-
-QWidget* Focus() {
-    return QApplication::focusWidget();
-}
 
 FileListBox* ListOf(Sigform* s) {
     return s->findChild<FileListBox*>(QStringLiteral("File1"));
@@ -110,7 +108,7 @@ private slots:
         QCOMPARE(list->geometry(), QRect(0, 32, 185, 194));
         QCOMPARE(list->parentWidget(), panel->parentWidget());
         QVERIFY(list->font().bold());
-        QCOMPARE(list->names(), (QStringList{"A.SIG", "b.sig", "c.Sig"}));
+        QCOMPARE(ShownNames(*list), (QStringList{"A.SIG", "b.sig", "c.Sig"}));
         // The list has the focus, its first file highlighted; nothing is picked yet.
         QTRY_COMPARE(Focus(), static_cast<QWidget*>(list));
         QCOMPARE(list->highlightedRow(), 0);

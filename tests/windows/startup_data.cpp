@@ -6,18 +6,7 @@
 
 #include "tests/support/main_window.h"
 #include "tests/support/msgbox_script.h"
-
-namespace {
-QByteArray Settings(const QByteArray& size) {
-    return "This is the INI file for BRAMTOve.\r\n"
-           "It is best left alone unless you know what you are doing.\r\n"
-           "All changes are best made from within BRAMTOve.\r\n"
-           "----------------------------------------------\r\n"
-           "[FONT]\r\nFONTSIZE=" +
-           size + "\r\n***EOF\r\n";
-}
-
-} // namespace
+#include "tests/support/settings_file.h"
 
 class StartupDataTest : public QObject {
     Q_OBJECT
@@ -28,7 +17,7 @@ private slots:
         FrmMain& w = f.start();
         QVERIFY(boxes.asked().isEmpty());
         QCOMPARE(f.state.FontSizeSetting, std::string("9"));
-        QCOMPARE(f.folder.read("bramtove.ini"), Settings("9"));
+        QCOMPARE(f.folder.read("bramtove.ini"), SettingsFile("9"));
         QCOMPARE(f.state.CallCount, 0);
         QCOMPARE(Combo1Of(w)->count(), 0);
         QVERIFY(f.state.PersonalDetails == PersonalDetailsRecord{});
@@ -49,7 +38,7 @@ private slots:
         FrmMain& w = f.start();
         QVERIFY(boxes.asked().isEmpty());
         QCOMPARE(f.state.FontSizeSetting, std::string("9"));
-        QCOMPARE(f.folder.read("bramtove.ini"), Settings("9"));
+        QCOMPARE(f.folder.read("bramtove.ini"), SettingsFile("9"));
         QCOMPARE(f.state.CallCount, 2000);
         QCOMPARE(Combo1Of(w)->count(), 2000);
         QCOMPARE(Combo1Of(w)->itemText(0), QStringLiteral("C10"));
@@ -64,7 +53,7 @@ private slots:
     void validFiles() {
         MsgBoxScript boxes;
         MainWindowFixture f;
-        f.folder.write("bramtove.ini", Settings("12"));
+        f.folder.write("bramtove.ini", SettingsFile("12"));
         f.folder.write("bramtove.dat", "q0zed\r\nQ0ABC\r\nq0\xE4rm\r\n");
         f.folder.write("personal.txt", "$MYCALL = Q0ME\r\n$1STNAME = J\xF6rg\r\n");
         FrmMain& w = f.start();

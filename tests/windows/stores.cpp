@@ -10,6 +10,7 @@
 
 #include "store/stores.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/settings_file.h"
 
 namespace {
 // Every entry of the folder, hidden ones too, in byte order.
@@ -30,14 +31,6 @@ private:
         ProgramState state;
         state.ProgramFolder = folder.path();
         return state;
-    }
-    static QByteArray Settings(const QByteArray& size) {
-        return "This is the INI file for BRAMTOve.\r\n"
-               "It is best left alone unless you know what you are doing.\r\n"
-               "All changes are best made from within BRAMTOve.\r\n"
-               "----------------------------------------------\r\n"
-               "[FONT]\r\nFONTSIZE=" +
-               size + "\r\n***EOF\r\n";
     }
 
 private slots:
@@ -61,12 +54,12 @@ private slots:
         ProgramState state = StateIn(folder);
         ReadSettings(state);
         QCOMPARE(QByteArray::fromStdString(state.FontSizeSetting), size);
-        QCOMPARE(folder.read("bramtove.ini"), Settings(size));
+        QCOMPARE(folder.read("bramtove.ini"), SettingsFile(size));
     }
 
     void settingsFileAlreadyRightIsNotWrittenAgain() {
         TestProgramFolder folder;
-        folder.write("bramtove.ini", Settings("12"));
+        folder.write("bramtove.ini", SettingsFile("12"));
         QFile file(folder.file("bramtove.ini"));
         QVERIFY(file.open(QIODevice::ReadWrite));
         const QDateTime old = QDateTime::currentDateTime().addDays(-2);
@@ -75,7 +68,7 @@ private slots:
         ProgramState state = StateIn(folder);
         ReadSettings(state);
         QCOMPARE(QFileInfo(folder.file("bramtove.ini")).lastModified(), old);
-        QCOMPARE(folder.read("bramtove.ini"), Settings("12"));
+        QCOMPARE(folder.read("bramtove.ini"), SettingsFile("12"));
     }
 
     void settingsFileFoundIgnoringCase() {
@@ -84,7 +77,7 @@ private slots:
         ProgramState state = StateIn(folder);
         ReadSettings(state);
         QCOMPARE(state.FontSizeSetting, std::string("12"));
-        QCOMPARE(folder.read("BRAMTOVE.INI"), Settings("12"));
+        QCOMPARE(folder.read("BRAMTOVE.INI"), SettingsFile("12"));
         QVERIFY(!QFile::exists(folder.file("bramtove.ini")));
     }
 
@@ -174,7 +167,7 @@ private slots:
     void storeWritesReplaceWholeOrNothing() {
         QFETCH(QString, name);
         TestProgramFolder folder;
-        const QByteArray old = name == "bramtove.ini" ? Settings("12") : kOldList;
+        const QByteArray old = name == "bramtove.ini" ? SettingsFile("12") : kOldList;
         folder.write(name, old);
         ProgramState state = StateIn(folder);
         LoadCallList(state);
@@ -199,7 +192,7 @@ private slots:
         QVERIFY(save().ok);
         QCOMPARE(folder.read("old"), old);
         QCOMPARE(folder.read(name),
-                 name == "bramtove.ini" ? Settings("17") : kOldList + "Q0NEW\r\n");
+                 name == "bramtove.ini" ? SettingsFile("17") : kOldList + "Q0NEW\r\n");
     }
 
     // A real disk-full path: the helper runs the store's write with a low

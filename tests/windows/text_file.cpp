@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "platform/text_file.h"
+#include "tests/support/controls.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -28,10 +29,6 @@ QStringList Entries(const QString& folder) {
 QStringList Sorted(QStringList names) {
     names.sort();
     return names;
-}
-
-QString OsText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 int Mode(const QString& path) {

@@ -5,12 +5,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "composer/text_size_part.h"
 #include "platform/fonts.h"
 #include "platform/sscommand.h"
-#include "platform/text_font.h"
 #include "platform/window_setup.h"
 #include "rules/text_size.h"
+#include "tests/support/font_files.h"
 #include "tests/support/main_window.h"
+#include "tests/support/settings_file.h"
 #include "tests/support/tiny_fon.h"
 
 namespace {
@@ -23,18 +25,6 @@ enum class Font { Known, FileOnly, Neither };
 
 QByteArray TerminalFon(const std::string& face = "TarnVek") {
     return QByteArray::fromStdString(TinyFon(Heights, face));
-}
-
-QByteArray Settings(const QByteArray& size) {
-    return "This is the INI file for BRAMTOve.\r\n"
-           "It is best left alone unless you know what you are doing.\r\n"
-           "All changes are best made from within BRAMTOve.\r\n"
-           "----------------------------------------------\r\n"
-           "[FONT]\r\n"
-           "FONTSIZE=" +
-           size +
-           "\r\n"
-           "***EOF\r\n";
 }
 
 void Prepare(MainWindowFixture& f, Font font, const QByteArray* stored) {
@@ -130,14 +120,14 @@ private slots:
         // A FONTSIZE line with nothing after it reads as 9, so "nothing stored"
         // is a file that has no FONTSIZE line at all.
         const QByteArray file = stored.isEmpty()
-                                    ? QByteArray(Settings("")).replace("FONTSIZE=\r\n", "")
-                                    : Settings(stored);
+                                    ? QByteArray(SettingsFile("")).replace("FONTSIZE=\r\n", "")
+                                    : SettingsFile(stored);
         Prepare(f, Font(font), &file);
         FrmMain& w = f.start();
         QCOMPARE(f.state.FontSizeSetting, stored.toStdString());
 
         // Whatever happened, the file is rewritten with the size read.
-        QCOMPARE(f.folder.read("bramtove.ini"), Settings(stored));
+        QCOMPARE(f.folder.read("bramtove.ini"), SettingsFile(stored));
         QCOMPARE(Colours(w), Marked(button));
         if (Font(font) == Font::Neither) {
             if (button >= 0) {
@@ -165,7 +155,7 @@ private slots:
     void brokenFileKeepsTheDesignFont() {
         MainWindowFixture f;
         f.folder.write("tarnvek.fon", TerminalFon().left(300));
-        const QByteArray ten = Settings("10");
+        const QByteArray ten = SettingsFile("10");
         Prepare(f, Font::Neither, &ten);
         FrmMain& w = f.start();
         QVERIFY(!FaceKnown("TarnVek"));
@@ -187,7 +177,7 @@ private slots:
                          j == i ? QStringLiteral("chosen") : QString());
             QCOMPARE(f.state.FontSizeSetting, std::string(info.stored));
             VerifyTerminalFont(w, info.points);
-            QCOMPARE(f.folder.read("bramtove.ini"), Settings(QByteArray(info.stored.data())));
+            QCOMPARE(f.folder.read("bramtove.ini"), SettingsFile(QByteArray(info.stored.data())));
         }
         QCOMPARE(VisibleButtons(w), 6);
     }
@@ -219,7 +209,7 @@ private slots:
     void fallbackHidesTheButtonsForGood() {
         MainWindowFixture f;
         FrmMain& w = f.start();
-        w.SetTextFont(11);
+        w.findChild<TextSizePart*>()->SetTextFont(11);
         VerifyFallback(w);
         // Even once the face is known, the buttons do not come back.
         QVERIFY(AddFontResourceData(TerminalFon()) > 0);
@@ -231,7 +221,7 @@ private slots:
 
     void clickWithoutTheFontFallsBack() {
         MainWindowFixture f;
-        const QByteArray ten = Settings("10");
+        const QByteArray ten = SettingsFile("10");
         Prepare(f, Font::Neither, &ten);
         FrmMain& w = f.start();
         QCOMPARE(f.state.FontSizeSetting, std::string("10"));
@@ -239,7 +229,7 @@ private slots:
         QTest::mouseClick(SizeButtonOf(w, 0), Qt::LeftButton);
         VerifyFallback(w);
         // The choice is still stored.
-        QCOMPARE(f.folder.read("bramtove.ini"), Settings("8"));
+        QCOMPARE(f.folder.read("bramtove.ini"), SettingsFile("8"));
         QCOMPARE(Colours(w), Marked(0));
     }
     // Keys typed into the message text one at a time.

@@ -27,6 +27,7 @@
 #include "platform/text_file.h"
 #include "platform/window_setup.h"
 #include "rules/script_template.h"
+#include "tests/support/controls.h"
 #include "tests/support/main_window.h"
 #include "tests/support/msgbox_script.h"
 #include "tests/support/program_folder.h"
@@ -36,20 +37,9 @@
 
 namespace {
 
-QString OsText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 const QString kLeaveText =
     QStringLiteral("Are You Sure You Want To Leave The Script Wizard? All Data Will Be Lost");
 const QString kSaveText = QStringLiteral("Are You Sure You Are Ready To Save The Script File?");
-
-template <typename T> T* Find(QWidget* window, const char* name) {
-    T* child = window->findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no control %s", name);
-    return child;
-}
 
 QString Spaces(int n) {
     return QString(n, QLatin1Char(' '));
