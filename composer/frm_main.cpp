@@ -10,9 +10,9 @@
 #include <QMenuBar>
 
 #include "composer/text_size_part.h"
-#include "platform/design.h"
-#include "platform/focus_events.h"
-#include "platform/key_preview.h"
+#include "controls/design.h"
+#include "controls/focus_events.h"
+#include "controls/key_preview.h"
 #include "platform/msgbox.h"
 #include "platform/text_file.h"
 #include "platform/toolkit_ahead.h"

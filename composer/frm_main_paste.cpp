@@ -11,12 +11,12 @@
 #include <QPointer>
 
 #include "composer/frm_main.h"
+#include "controls/eight_bit_box.h"
+#include "controls/focus_events.h"
+#include "controls/text_box.h"
 #include "platform/eight_bit.h"
-#include "platform/eight_bit_box.h"
 #include "platform/file_dialog.h"
-#include "platform/focus_events.h"
 #include "platform/msgbox.h"
-#include "platform/text_box.h"
 #include "platform/text_file.h"
 #include "rules/pasting.h"
 #include "ui_FRMMAIN.h"

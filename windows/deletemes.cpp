@@ -2,9 +2,9 @@
 
 #include <QCloseEvent>
 
-#include "platform/file_list_box.h"
+#include "controls/file_list_box.h"
+#include "controls/key_preview.h"
 #include "platform/file_names.h"
-#include "platform/key_preview.h"
 #include "platform/msgbox.h"
 #include "platform/text_file.h"
 #include "platform/window_setup.h"

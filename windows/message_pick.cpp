@@ -4,9 +4,9 @@
 
 #include <QWidget>
 
-#include "platform/design.h"
+#include "controls/design.h"
+#include "controls/file_list_box.h"
 #include "platform/eight_bit.h"
-#include "platform/file_list_box.h"
 #include "platform/text_file.h"
 #include "platform/window_setup.h"
 #include "rules/message_file.h"

@@ -7,14 +7,14 @@
 #include <QListWidget>
 #include <QMenuBar>
 
-#include "platform/design.h"
+#include "controls/design.h"
+#include "controls/focus_events.h"
+#include "controls/key_preview.h"
+#include "controls/list_keys.h"
+#include "controls/one_line_box.h"
+#include "controls/sorted_combo.h"
 #include "platform/eight_bit.h"
-#include "platform/focus_events.h"
-#include "platform/key_preview.h"
-#include "platform/list_keys.h"
 #include "platform/msgbox.h"
-#include "platform/one_line_box.h"
-#include "platform/sorted_combo.h"
 #include "platform/window_setup.h"
 #include "rules/call_list_edit.h"
 #include "rules/key_codes.h"

@@ -2,8 +2,8 @@
 
 #include <QCloseEvent>
 
-#include "platform/file_list_box.h"
-#include "platform/key_preview.h"
+#include "controls/file_list_box.h"
+#include "controls/key_preview.h"
 #include "platform/msgbox.h"
 #include "platform/window_setup.h"
 #include "rules/key_codes.h"

@@ -5,10 +5,10 @@
 #include <QLocale>
 #include <QMenuBar>
 
-#include "platform/design.h"
+#include "controls/design.h"
+#include "controls/file_list_box.h"
+#include "controls/key_preview.h"
 #include "platform/eight_bit.h"
-#include "platform/file_list_box.h"
-#include "platform/key_preview.h"
 #include "platform/msgbox.h"
 #include "platform/text_file.h"
 #include "platform/window_setup.h"

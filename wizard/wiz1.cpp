@@ -3,11 +3,11 @@
 #include <QCloseEvent>
 #include <QPixmap>
 
-#include "platform/design.h"
+#include "controls/design.h"
+#include "controls/key_preview.h"
+#include "controls/one_line_box.h"
+#include "controls/page_focus.h"
 #include "platform/eight_bit.h"
-#include "platform/key_preview.h"
-#include "platform/one_line_box.h"
-#include "platform/page_focus.h"
 #include "platform/window_setup.h"
 #include "rules/key_codes.h"
 #include "rules/script_answers.h"

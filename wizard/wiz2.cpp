@@ -6,14 +6,14 @@
 #include <QDir>
 #include <QPixmap>
 
-#include "platform/design.h"
+#include "controls/design.h"
+#include "controls/key_preview.h"
+#include "controls/option_choice.h"
+#include "controls/page_focus.h"
+#include "controls/text_box.h"
 #include "platform/eight_bit.h"
 #include "platform/file_names.h"
-#include "platform/key_preview.h"
 #include "platform/msgbox.h"
-#include "platform/option_choice.h"
-#include "platform/page_focus.h"
-#include "platform/text_box.h"
 #include "platform/text_file.h"
 #include "platform/window_setup.h"
 #include "rules/key_codes.h"

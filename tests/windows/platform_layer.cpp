@@ -9,15 +9,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/design.h"
+#include "controls/design.h"
+#include "controls/file_list_box.h"
+#include "controls/key_preview.h"
+#include "controls/sorted_combo.h"
+#include "controls/sscommand.h"
 #include "platform/eight_bit.h"
-#include "platform/file_list_box.h"
 #include "platform/file_names.h"
 #include "platform/fonts.h"
-#include "platform/key_preview.h"
 #include "platform/msgbox.h"
-#include "platform/sorted_combo.h"
-#include "platform/sscommand.h"
 #include "platform/text_file.h"
 #include "rules/case_fold.h"
 #include "rules/message_file.h"

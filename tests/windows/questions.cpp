@@ -8,10 +8,10 @@
 
 #include <functional>
 
-#include "platform/file_list_box.h"
-#include "platform/key_preview.h"
+#include "controls/file_list_box.h"
+#include "controls/key_preview.h"
+#include "controls/sscommand.h"
 #include "platform/msgbox.h"
-#include "platform/sscommand.h"
 #include "rules/key_codes.h"
 #include "tests/support/main_window.h"
 

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "controls/sscommand.h"
 #include "platform/fonts.h"
-#include "platform/sscommand.h"
 #include "platform/text_font.h"
 #include "platform/window_setup.h"
 #include "rules/text_size.h"

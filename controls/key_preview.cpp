@@ -1,4 +1,4 @@
-#include "platform/key_preview.h"
+#include "controls/key_preview.h"
 
 #include <QApplication>
 #include <QKeyEvent>
