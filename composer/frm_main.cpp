@@ -159,7 +159,7 @@ void FrmMain::Form_KeyPress(int keyAscii) {
 }
 
 bool FrmMain::AskSaved() {
-    return MsgBox(QStringLiteral("Have You Saved Your Message?"), MsgBoxType::Question,
+    return MsgBox(this, QStringLiteral("Have You Saved Your Message?"), MsgBoxType::Question,
                   QStringLiteral("SAVE MESSAGE WARNING")) == MsgBoxAnswer::Yes;
 }
 

@@ -104,7 +104,8 @@ void FrmMain::Combo1_Click() {
     const QString callSign = ui_->Combo1->currentText();
     // The folder is read afresh each time: the terminal sends and deletes messages.
     if (HasFileNamed(ui_->File1->path(), MessageNameOf(ToEightBit(callSign)))) {
-        MsgBox(QStringLiteral("There Is Already A Message For ") + callSign +
+        MsgBox(this,
+               QStringLiteral("There Is Already A Message For ") + callSign +
                    QStringLiteral(" Waiting To Go.\n\nUse The EDIT A MESSAGE Button If You Wish "
                                   "To Edit This Message."),
                MsgBoxType::Stop, QStringLiteral("WARNING"));
@@ -152,14 +153,15 @@ void FrmMain::Command3D1_Click() {
     }
     if (!IsSavableMessageName(ToEightBit(messageName))) {
         // The name comes from typing, so it must stay one file inside TEXT.
-        MsgBox(QStringLiteral("The Message Has Not Been Saved.\n\nThe Call Sign ") +
+        MsgBox(this,
+               QStringLiteral("The Message Has Not Been Saved.\n\nThe Call Sign ") +
                    ApplyEightBitRule(messageName, CallSignOfMessageName) +
                    QStringLiteral(" Cannot Be A File Name: ") + WhyNoFileName(messageName),
                MsgBoxType::Stop, SaveTitle);
         ui_->Combo1->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (MsgBox(QStringLiteral("Are You Sure?"), MsgBoxType::Question, SaveTitle) !=
+    if (MsgBox(this, QStringLiteral("Are You Sure?"), MsgBoxType::Question, SaveTitle) !=
         MsgBoxAnswer::Yes)
         return;
     if (!WriteMessageFile(messageName))
@@ -184,7 +186,8 @@ bool FrmMain::WriteMessageFile(const QString& messageName) {
         why = written.error;
     }
     // Nothing is emptied: the operator can mend the cause and save again.
-    MsgBox(QStringLiteral("The Message ") + messageName + QStringLiteral(" Was Not Saved.\n\n") +
+    MsgBox(this,
+           QStringLiteral("The Message ") + messageName + QStringLiteral(" Was Not Saved.\n\n") +
                why,
            MsgBoxType::Stop, SaveTitle);
     return false;

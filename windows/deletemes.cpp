@@ -69,18 +69,19 @@ void DeleteMes::File1_Click(int row) {
     // A message that cannot be loaded (too large, not a plain file) can
     // still be deleted, once the operator knows why it was not shown.
     if (!picked.notLoaded.isEmpty())
-        MsgBox(picked.notLoaded, MsgBoxType::Stop, DeleteTitle);
+        MsgBox(this, picked.notLoaded, MsgBoxType::Stop, DeleteTitle);
     OfferToDelete(picked);
 }
 
 void DeleteMes::OfferToDelete(const PickedMessage& message) {
-    if (MsgBox(QStringLiteral("Do You Want To Delete This Message?"), MsgBoxType::Question,
+    if (MsgBox(this, QStringLiteral("Do You Want To Delete This Message?"), MsgBoxType::Question,
                DeleteTitle) != MsgBoxAnswer::Yes)
         return;
     const RemoveResult removed = RemoveFileInside(state_.ProgramFolder, message.path);
     if (!removed.ok) {
         // The message stays loaded: the terminal would still send the file.
-        MsgBox(QStringLiteral("The Message ") + message.messageName +
+        MsgBox(this,
+               QStringLiteral("The Message ") + message.messageName +
                    QStringLiteral(" Was Not Deleted.\n\n") + removed.error,
                MsgBoxType::Stop, DeleteTitle);
         return;

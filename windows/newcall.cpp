@@ -129,7 +129,7 @@ bool NewCall::SaveChangedList(const std::vector<std::string>& entries, const QSt
     // The file still holds the list as it was, so memory and the lists keep it too.
     state_.CallList = before;
     state_.CallCount = countBefore;
-    MsgBox(notDone + QStringLiteral(" The List Could Not Be Saved.\n\n") + saved.error,
+    MsgBox(this, notDone + QStringLiteral(" The List Could Not Be Saved.\n\n") + saved.error,
            MsgBoxType::Stop, title);
     return false;
 }
@@ -140,7 +140,8 @@ void NewCall::Command3D1_Click() {
         FocusEntry();
         return;
     }
-    if (MsgBox(QStringLiteral("Do You Wish To Enter ") + entry + QStringLiteral(" Into The List?"),
+    if (MsgBox(this,
+               QStringLiteral("Do You Wish To Enter ") + entry + QStringLiteral(" Into The List?"),
                MsgBoxType::Question, CheckTitle) != MsgBoxAnswer::Yes) {
         FocusEntry();
         return;
@@ -154,7 +155,8 @@ void NewCall::Command3D1_Click() {
         FocusEntry();
         return;
     case Addition::ListFull:
-        MsgBox(QStringLiteral("The List Is Full: It Holds %1 Calls.\n\nRemove A Call Before "
+        MsgBox(this,
+               QStringLiteral("The List Is Full: It Holds %1 Calls.\n\nRemove A Call Before "
                               "Entering ")
                        .arg(CallListSlots) +
                    shown + QStringLiteral("."),
@@ -181,11 +183,12 @@ void NewCall::Command3D1_Click() {
 void NewCall::Command3D2_Click() {
     const QString entry = ui_->Text1->text();
     if (entry.isEmpty()) {
-        MsgBox(QStringLiteral("No Call Selected"), MsgBoxType::Stop, RemoveTitle);
+        MsgBox(this, QStringLiteral("No Call Selected"), MsgBoxType::Stop, RemoveTitle);
         FocusEntry();
         return;
     }
-    if (MsgBox(QStringLiteral("Are You Sure You Want To Remove ") + entry +
+    if (MsgBox(this,
+               QStringLiteral("Are You Sure You Want To Remove ") + entry +
                    QStringLiteral(" From The List"),
                MsgBoxType::Question, RemoveTitle) != MsgBoxAnswer::Yes) {
         ui_->Text1->clear();

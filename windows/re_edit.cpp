@@ -58,5 +58,5 @@ void ReEdit::File1_Click(int row) {
         ShowPickedMessage(composition_, picked);
     close();
     if (!picked.notLoaded.isEmpty())
-        MsgBox(picked.notLoaded, MsgBoxType::Stop, QStringLiteral("RE-EDIT"));
+        MsgBox(this, picked.notLoaded, MsgBoxType::Stop, QStringLiteral("RE-EDIT"));
 }

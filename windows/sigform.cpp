@@ -95,18 +95,19 @@ void Sigform::File1_Click(int row) {
     close();
 }
 
-QString Sigform::SignatureOf(const std::string& name) const {
+QString Sigform::SignatureOf(const std::string& name) {
     const NativePath file = NativePathIn(state_.ProgramFolder, name);
     const QString path = QFile::decodeName(QByteArray::fromStdString(file.bytes));
     const QString what = QStringLiteral("The Signature ") + ShownFileName(name);
     const QString undone = QStringLiteral("Nothing Has Been Added.");
     const QString title = QStringLiteral("ADD SIG FILE");
     if (const QString why = NotAFileText(what, path, undone); !why.isEmpty()) {
-        MsgBox(why, MsgBoxType::Stop, title);
+        MsgBox(this, why, MsgBoxType::Stop, title);
         return {};
     }
     if (const auto size = SizeBeyondLimit(path, MessageTextLimit)) {
         MsgBox(
+            this,
             NoRoomText(what, static_cast<std::size_t>(*size), composition_.MessageRoom(), undone),
             MsgBoxType::Stop, title);
         return {};
@@ -128,7 +129,8 @@ QString Sigform::SignatureOf(const std::string& name) const {
     // far more than any message holds out of a small file.
     const std::size_t size = SignatureTextSize(*bytes, table);
     if (size > composition_.MessageRoom()) {
-        MsgBox(NoRoomText(what, size, composition_.MessageRoom(), undone), MsgBoxType::Stop, title);
+        MsgBox(this, NoRoomText(what, size, composition_.MessageRoom(), undone), MsgBoxType::Stop,
+               title);
         return {};
     }
     return FromEightBit(SignatureText(*bytes, table));

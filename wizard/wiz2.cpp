@@ -129,10 +129,10 @@ void Wiz2::SaveScriptFile() {
     if (refusal.empty() && !IsFolder(ResolveName(state_.ProgramFolder, QStringLiteral("SCRIPTS"))))
         refusal = NoScriptsFolderText(ToEightBit(QDir::toNativeSeparators(state_.ProgramFolder)));
     if (!refusal.empty()) {
-        MsgBox(FromEightBit(refusal), MsgBoxType::Stop, CheckScriptFile);
+        MsgBox(this, FromEightBit(refusal), MsgBoxType::Stop, CheckScriptFile);
         return;
     }
-    if (MsgBox(QStringLiteral("Are You Sure You Are Ready To Save The Script File?"),
+    if (MsgBox(this, QStringLiteral("Are You Sure You Are Ready To Save The Script File?"),
                MsgBoxType::Question, CheckScriptFile) != MsgBoxAnswer::Yes)
         return;
     const QString path = ResolvePath(state_.ProgramFolder, QStringLiteral("SCRIPTS/") +
@@ -140,7 +140,8 @@ void Wiz2::SaveScriptFile() {
     const WriteResult written =
         WriteFileAtomic(state_.ProgramFolder, path, ScriptFileBytes(ToEightBit(text)));
     if (!written.ok) {
-        MsgBox(FromEightBit(ScriptNotWrittenText(ToEightBit(QDir::toNativeSeparators(path)),
+        MsgBox(this,
+               FromEightBit(ScriptNotWrittenText(ToEightBit(QDir::toNativeSeparators(path)),
                                                  ToEightBit(written.error))),
                MsgBoxType::Stop, CheckScriptFile);
         return;

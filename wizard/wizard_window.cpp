@@ -35,7 +35,7 @@ bool WizardWindow::focusNextPrevChild(bool next) {
 
 void WizardWindow::closeEvent(QCloseEvent* event) {
     // A close from the title bar is a way of leaving, so it asks as Cancel does.
-    if (!unloading_ && !ConfirmLeaveWizard()) {
+    if (!unloading_ && !ConfirmLeaveWizard(this)) {
         event->ignore();
         return;
     }
@@ -58,7 +58,7 @@ void WizardWindow::Unload() {
 }
 
 void WizardWindow::Leave() {
-    if (!ConfirmLeaveWizard())
+    if (!ConfirmLeaveWizard(this))
         return;
     Unload();
     emit Ended();

@@ -103,9 +103,9 @@ private slots:
         SSCommand button(&window);
         button.setGeometry(10, 10, 100, 30);
         int answered = 0;
-        connect(&button, &QPushButton::pressed, &window, [&answered] {
-            answered = static_cast<int>(
-                MsgBox(QStringLiteral("Sure?"), MsgBoxType::Question, QStringLiteral("TEST")));
+        connect(&button, &QPushButton::pressed, &window, [&answered, &window] {
+            answered = static_cast<int>(MsgBox(&window, QStringLiteral("Sure?"),
+                                               MsgBoxType::Question, QStringLiteral("TEST")));
         });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -120,12 +120,13 @@ private slots:
         QWidget window;
         auto* button = new QPushButton(&window);
         int seen = 0;
-        InstallKeyPreview(&window, [&seen](int keyAscii) {
+        InstallKeyPreview(&window, [&seen, &window](int keyAscii) {
             if (keyAscii != KeyEsc)
                 return;
             // Asked the first time only, so that a second sight shows in the count.
             if (++seen == 1)
-                MsgBox(QStringLiteral("Leave?"), MsgBoxType::Question, QStringLiteral("TEST"));
+                MsgBox(&window, QStringLiteral("Leave?"), MsgBoxType::Question,
+                       QStringLiteral("TEST"));
         });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
