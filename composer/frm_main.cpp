@@ -154,7 +154,7 @@ void FrmMain::SetTextFont(double size) {
 }
 
 void FrmMain::Form_KeyPress(int keyAscii) {
-    if (keyAscii == KeyEsc)
+    if (keyAscii == Ascii(KeyCode::KeyEsc))
         ExitProcedure();
 }
 

@@ -125,7 +125,7 @@ void FrmMain::Combo1_LostFocus() {
 }
 
 bool FrmMain::Text1_KeyPress(int keyAscii) {
-    if (keyAscii != KeyEnter)
+    if (keyAscii != Ascii(KeyCode::KeyEnter))
         return false;
     ui_->Text2->setFocus(Qt::OtherFocusReason);
     return true;

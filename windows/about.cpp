@@ -113,7 +113,7 @@ void About::Form_Load() {
 }
 
 void About::Form_KeyPress(int keyAscii) {
-    if (keyAscii == KeyEsc)
+    if (keyAscii == Ascii(KeyCode::KeyEsc))
         close();
 }
 

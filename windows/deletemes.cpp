@@ -48,7 +48,7 @@ void DeleteMes::closeEvent(QCloseEvent* event) {
 }
 
 void DeleteMes::Form_KeyPress(int keyAscii) {
-    if (keyAscii == KeyEsc)
+    if (keyAscii == Ascii(KeyCode::KeyEsc))
         close();
 }
 

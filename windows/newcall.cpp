@@ -74,7 +74,7 @@ void NewCall::Form_Load() {
 }
 
 void NewCall::Form_KeyPress(int keyAscii) {
-    if (keyAscii == KeyEsc)
+    if (keyAscii == Ascii(KeyCode::KeyEsc))
         close();
 }
 
@@ -95,7 +95,7 @@ void NewCall::FocusEntry() {
 }
 
 bool NewCall::Text1_KeyPress(int keyAscii) {
-    if (keyAscii != KeyEnter)
+    if (keyAscii != Ascii(KeyCode::KeyEnter))
         return false;
     Text1_LostFocus();
     Command3D1_Click();

@@ -42,7 +42,7 @@ void ReEdit::closeEvent(QCloseEvent* event) {
 }
 
 void ReEdit::Form_KeyPress(int keyAscii) {
-    if (keyAscii == KeyEsc)
+    if (keyAscii == Ascii(KeyCode::KeyEsc))
         close();
 }
 

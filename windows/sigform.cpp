@@ -68,7 +68,7 @@ void Sigform::Form_Load() {
 }
 
 void Sigform::Form_KeyPress(int keyAscii) {
-    if (keyAscii == KeyEsc)
+    if (keyAscii == Ascii(KeyCode::KeyEsc))
         close();
 }
 

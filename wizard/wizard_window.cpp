@@ -24,7 +24,7 @@ void WizardWindow::SetUpWizardWindow(FontRegistry& fonts) {
     KeepCoveredPagesHidden(this);
     ShowFocusMarks(this);
     InstallKeyPreview(this, [this](int keyAscii) {
-        if (keyAscii == KeyEsc)
+        if (keyAscii == Ascii(KeyCode::KeyEsc))
             Leave();
     });
 }

@@ -121,7 +121,7 @@ private slots:
         auto* button = new QPushButton(&window);
         int seen = 0;
         InstallKeyPreview(&window, [&seen, &window](int keyAscii) {
-            if (keyAscii != KeyEsc)
+            if (keyAscii != Ascii(KeyCode::KeyEsc))
                 return;
             // Asked the first time only, so that a second sight shows in the count.
             if (++seen == 1)
