@@ -19,7 +19,7 @@
 #include <QTemporaryDir>
 
 #include "composer/frm_main.h"
-#include "platform/file_list_box.h"
+#include "controls/file_list_box.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;

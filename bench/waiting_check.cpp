@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 
 #include "composer/frm_main.h"
-#include "platform/file_list_box.h"
+#include "controls/file_list_box.h"
 #include "platform/msgbox.h"
 
 namespace {

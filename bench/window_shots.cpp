@@ -15,8 +15,8 @@
 #include <QTest>
 
 #include "composer/frm_main.h"
+#include "controls/sscommand.h"
 #include "platform/msgbox.h"
-#include "platform/sscommand.h"
 #include "store/program_state.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <QMenuBar>
 
 #include "composer/text_size_part.h"
-#include "platform/design.h"
-#include "platform/focus_events.h"
-#include "platform/key_preview.h"
+#include "controls/design.h"
+#include "controls/focus_events.h"
+#include "controls/key_preview.h"
 #include "platform/msgbox.h"
 #include "platform/text_file.h"
 #include "platform/toolkit_ahead.h"
@@ -153,12 +153,12 @@ void FrmMain::BringToFront() {
 }
 
 void FrmMain::Form_KeyPress(int keyAscii) {
-    if (keyAscii == KeyEsc)
+    if (keyAscii == Ascii(KeyCode::KeyEsc))
         ExitProcedure();
 }
 
 bool FrmMain::AskSaved() {
-    return MsgBox(QStringLiteral("Have You Saved Your Message?"), MsgBoxType::Question,
+    return MsgBox(this, QStringLiteral("Have You Saved Your Message?"), MsgBoxType::Question,
                   QStringLiteral("SAVE MESSAGE WARNING")) == MsgBoxAnswer::Yes;
 }
 

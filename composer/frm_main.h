@@ -6,8 +6,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "controls/key_preview.h"
 #include "platform/fonts.h"
-#include "platform/key_preview.h"
 #include "rules/line_breaking.h"
 #include "store/program_state.h"
 #include "windows/composition.h"

@@ -9,15 +9,16 @@
 #include <QTextDocument>
 
 #include "composer/frm_main.h"
+#include "controls/eight_bit_box.h"
+#include "controls/file_list_box.h"
+#include "controls/focus_events.h"
+#include "controls/key_preview.h"
+#include "controls/one_line_box.h"
+#include "controls/sorted_combo.h"
+#include "controls/text_box.h"
 #include "platform/eight_bit.h"
-#include "platform/eight_bit_box.h"
-#include "platform/file_list_box.h"
-#include "platform/focus_events.h"
-#include "platform/key_preview.h"
+#include "platform/file_names.h"
 #include "platform/msgbox.h"
-#include "platform/one_line_box.h"
-#include "platform/sorted_combo.h"
-#include "platform/text_box.h"
 #include "platform/text_file.h"
 #include "rules/file_name_rules.h"
 #include "rules/key_codes.h"
@@ -103,7 +104,8 @@ void FrmMain::Combo1_Click() {
     const QString callSign = ui_->Combo1->currentText();
     // The folder is read afresh each time: the terminal sends and deletes messages.
     if (TerminalFolder(state_.ProgramFolder).HasMessageFor(callSign)) {
-        MsgBox(QStringLiteral("There Is Already A Message For ") + callSign +
+        MsgBox(this,
+               QStringLiteral("There Is Already A Message For ") + callSign +
                    QStringLiteral(" Waiting To Go.\n\nUse The EDIT A MESSAGE Button If You Wish "
                                   "To Edit This Message."),
                MsgBoxType::Stop, QStringLiteral("WARNING"));
@@ -123,7 +125,7 @@ void FrmMain::Combo1_LostFocus() {
 }
 
 bool FrmMain::Text1_KeyPress(int keyAscii) {
-    if (keyAscii != KeyEnter)
+    if (keyAscii != Ascii(KeyCode::KeyEnter))
         return false;
     ui_->Text2->setFocus(Qt::OtherFocusReason);
     return true;
@@ -151,14 +153,15 @@ void FrmMain::Command3D1_Click() {
     }
     if (!IsSavableMessageName(ToEightBit(messageName))) {
         // The name comes from typing, so it must stay one file inside TEXT.
-        MsgBox(QStringLiteral("The Message Has Not Been Saved.\n\nThe Call Sign ") +
+        MsgBox(this,
+               QStringLiteral("The Message Has Not Been Saved.\n\nThe Call Sign ") +
                    ApplyEightBitRule(messageName, CallSignOfMessageName) +
                    QStringLiteral(" Cannot Be A File Name: ") + WhyNoFileName(messageName),
                MsgBoxType::Stop, SaveTitle);
         ui_->Combo1->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (MsgBox(QStringLiteral("Are You Sure?"), MsgBoxType::Question, SaveTitle) !=
+    if (MsgBox(this, QStringLiteral("Are You Sure?"), MsgBoxType::Question, SaveTitle) !=
         MsgBoxAnswer::Yes)
         return;
     if (!WriteMessageFile(messageName))
@@ -175,7 +178,8 @@ bool FrmMain::WriteMessageFile(const QString& messageName) {
     if (written.ok)
         return true;
     // Nothing is emptied: the operator can mend the cause and save again.
-    MsgBox(QStringLiteral("The Message ") + messageName + QStringLiteral(" Was Not Saved.\n\n") +
+    MsgBox(this,
+           QStringLiteral("The Message ") + messageName + QStringLiteral(" Was Not Saved.\n\n") +
                written.error,
            MsgBoxType::Stop, SaveTitle);
     return false;

@@ -11,12 +11,12 @@
 #include <QPointer>
 
 #include "composer/frm_main.h"
+#include "controls/eight_bit_box.h"
+#include "controls/focus_events.h"
+#include "controls/text_box.h"
 #include "platform/eight_bit.h"
-#include "platform/eight_bit_box.h"
 #include "platform/file_dialog.h"
-#include "platform/focus_events.h"
 #include "platform/msgbox.h"
-#include "platform/text_box.h"
 #include "platform/text_file.h"
 #include "rules/pasting.h"
 #include "store/terminal_folder.h"
@@ -96,7 +96,7 @@ void FrmMain::pastemnu_Click() {
     const QString title = QStringLiteral("PASTE/QUOTE");
     // Far too much is refused before anything is made of it.
     if (static_cast<std::size_t>(clipboard.size()) > MessageTextLimit) {
-        MsgBox(NoRoomText(ClipboardWhat, SavedSize(clipboard), MessageRoom(), undone),
+        MsgBox(this, NoRoomText(ClipboardWhat, SavedSize(clipboard), MessageRoom(), undone),
                MsgBoxType::Stop, title);
         return;
     }
@@ -104,7 +104,8 @@ void FrmMain::pastemnu_Click() {
     const std::string quotation =
         QuotationOf(ToEightBit(IsEightBitAsIs(clipboard) ? clipboard : EightBitShape(clipboard)));
     if (quotation.size() > MessageRoom()) {
-        MsgBox(NoRoomText(QStringLiteral("The Quotation Of The Clipboard"), quotation.size(),
+        MsgBox(this,
+               NoRoomText(QStringLiteral("The Quotation Of The Clipboard"), quotation.size(),
                           MessageRoom(), undone),
                MsgBoxType::Stop, title);
         return;
@@ -123,7 +124,8 @@ void FrmMain::PasteIntoText2(const QString& text) {
         MessageRoom() + static_cast<std::size_t>(caret.selectionEnd() - caret.selectionStart());
     const std::size_t size = SavedSize(text);
     if (size > room) {
-        MsgBox(NoRoomText(ClipboardWhat, size, room, QStringLiteral("Nothing Has Been Pasted.")),
+        MsgBox(this,
+               NoRoomText(ClipboardWhat, size, room, QStringLiteral("Nothing Has Been Pasted.")),
                MsgBoxType::Stop, QStringLiteral("PASTE"));
         return;
     }
@@ -155,14 +157,14 @@ void FrmMain::pfrommnu_Click() {
     const QString title = QStringLiteral("PASTE FROM");
     // A pipe or a device is never opened, so nothing waits on it.
     if (const QString why = NotAFileText(what, path, undone); !why.isEmpty()) {
-        MsgBox(why, MsgBoxType::Stop, title);
+        MsgBox(this, why, MsgBoxType::Stop, title);
         return;
     }
     // A missing name or a folder appends nothing.
     if (!QFileInfo(path).isFile())
         return;
     if (const auto size = SizeBeyondLimit(path, MessageTextLimit)) {
-        MsgBox(NoRoomText(what, static_cast<std::size_t>(*size), MessageRoom(), undone),
+        MsgBox(this, NoRoomText(what, static_cast<std::size_t>(*size), MessageRoom(), undone),
                MsgBoxType::Stop, title);
         return;
     }
@@ -171,7 +173,7 @@ void FrmMain::pfrommnu_Click() {
         return;
     const std::string text = PastedFileText(*bytes);
     if (text.size() > MessageRoom()) {
-        MsgBox(NoRoomText(what, text.size(), MessageRoom(), undone), MsgBoxType::Stop, title);
+        MsgBox(this, NoRoomText(what, text.size(), MessageRoom(), undone), MsgBoxType::Stop, title);
         return;
     }
     AppendToMessage(FromEightBit(text));

@@ -2,9 +2,9 @@
 
 #include <QPlainTextEdit>
 
-#include "platform/design.h"
+#include "controls/design.h"
+#include "controls/sscommand.h"
 #include "platform/fonts.h"
-#include "platform/sscommand.h"
 #include "platform/text_file.h"
 #include "platform/window_setup.h"
 #include "rules/text_size.h"

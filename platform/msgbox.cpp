@@ -103,11 +103,11 @@ void SetMsgBoxAnswerer(MsgBoxAnswerer answerer) {
     Answerer() = std::move(answerer);
 }
 
-MsgBoxAnswer MsgBox(const QString& text, MsgBoxType type, const QString& title) {
+MsgBoxAnswer MsgBox(QWidget* parent, const QString& text, MsgBoxType type, const QString& title) {
     if (Answerer())
         return Answerer()(text, type, title);
 
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(parent);
     box.setWindowTitle(title);
     box.setText(text);
     // Call signs and file names are shown as typed, never as markup.

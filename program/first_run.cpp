@@ -92,7 +92,8 @@ void FirstRunWindow::Choose() {
     // A folder without the terminal's files is most likely a slip of the
     // chooser; taken as it is, the program would write its files there.
     if (!HoldsTerminalFiles(chosen) &&
-        MsgBox(QStringLiteral("The Folder ") + QDir::toNativeSeparators(chosen) +
+        MsgBox(this,
+               QStringLiteral("The Folder ") + QDir::toNativeSeparators(chosen) +
                    QStringLiteral(" Holds No TEXT Or SCRIPTS Folder, No packet.ini And No "
                                   "bramtove.ini, So It Does Not Look Like The Terminal's "
                                   "Folder.\n\nUse It All The Same?"),

@@ -79,7 +79,8 @@ int RefuseStart(const QString& why, int& argc, char* argv[]) {
                 qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
         }
         QApplication app(argc, argv);
-        MsgBox(QStringLiteral("BRAMTOve Was Not Started: Only One Copy May Run, And The Lock "
+        MsgBox(nullptr,
+               QStringLiteral("BRAMTOve Was Not Started: Only One Copy May Run, And The Lock "
                               "That Decides It Cannot Be Taken.\n\n") +
                    why.left(1).toUpper() + why.mid(1) + QLatin1Char('.'),
                MsgBoxType::Stop, QStringLiteral("BRAMTOVE"));

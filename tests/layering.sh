@@ -7,18 +7,19 @@
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
-folders="rules fonts tools platform store windows wizard composer program"
+folders="rules fonts tools platform controls store windows wizard composer program"
 allowed() {
     case $1 in
     rules) echo "rules" ;;
     fonts) echo "fonts" ;;
     tools) echo "tools fonts rules" ;;
     platform) echo "platform fonts rules" ;;
+    controls) echo "controls platform fonts rules" ;;
     store) echo "store platform fonts rules" ;;
-    windows) echo "windows store platform fonts rules" ;;
-    wizard) echo "wizard store platform fonts rules" ;;
-    composer) echo "composer windows wizard store platform fonts rules" ;;
-    program) echo "program composer windows wizard store platform fonts rules resources" ;;
+    windows) echo "windows store controls platform fonts rules" ;;
+    wizard) echo "wizard store controls platform fonts rules" ;;
+    composer) echo "composer windows wizard store controls platform fonts rules" ;;
+    program) echo "program composer windows wizard store controls platform fonts rules resources" ;;
     esac
 }
 

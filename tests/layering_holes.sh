@@ -11,10 +11,12 @@ trap 'rm -rf "$work"' EXIT
 clean_tree() {
     rm -rf "$work/tree" && mkdir -p "$work/tree"
     cd "$work/tree"
-    mkdir rules platform windows composer
+    mkdir rules platform controls store windows composer
     echo '#include <string>' >rules/a.h
     printf '#include "rules/a.h"\n#include <QString>\n' >platform/b.h
-    printf '#include "platform/b.h"\n#include "ui_ABOUT.h"\n' >windows/c.cpp
+    echo '#include "platform/b.h"' >controls/e.h
+    echo '#include "platform/b.h"' >store/f.h
+    printf '#include "controls/e.h"\n#include "store/f.h"\n#include "ui_ABOUT.h"\n' >windows/c.cpp
     printf '#include "windows/c.h"\n#include "ui_FRMMAIN.h"\n' >composer/d.cpp
     printf 'bt_folder_library(bt_windows)\ntarget_link_libraries(bt_windows PUBLIC\n  bt_store bt_platform)\n' \
         >windows/CMakeLists.txt
@@ -41,12 +43,17 @@ done <<'EOF'
 a plain upward include|platform/b.h|#include "windows/c.h"
 an indented include|platform/b.h|  #include "windows/c.h"
 a spaced include|platform/b.h|#  include "composer/d.h"
+the system including a control|platform/b.h|#include "controls/e.h"
+the store including a control|store/f.h|#include "controls/e.h"
+a control including the store|controls/e.h|#include "store/f.h"
+a control including a window|controls/e.h|#include "windows/c.h"
 an include in angle brackets|platform/b.h|#include <windows/c.h>
 another folder's form|windows/c.cpp|#include "ui_FRMMAIN.h"
 a form with a spaced include|composer/d.cpp|# include "ui_WIZ1.h"
 a form nobody owns|windows/c.cpp|#include "ui_NEWFORM.h"
 the toolkit in plain C++|rules/a.h|#  include <QString>
 an upward link on one line|platform/CMakeLists.txt|target_link_libraries(bt_platform PUBLIC bt_windows)
+the system linking the controls|platform/CMakeLists.txt|target_link_libraries(bt_platform PUBLIC bt_controls)
 an upward link on a later line|windows/CMakeLists.txt|target_link_libraries(bt_windows\\n  PRIVATE Qt6::Widgets\\n  bt_composer)
 the toolkit linked into plain C++|rules/CMakeLists.txt|target_link_libraries(bt_rules PUBLIC Qt6::Core)
 EOF

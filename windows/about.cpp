@@ -5,9 +5,9 @@
 #include <QMenuBar>
 #include <QPainter>
 
-#include "platform/accessibility.h"
-#include "platform/design.h"
-#include "platform/key_preview.h"
+#include "controls/accessibility.h"
+#include "controls/design.h"
+#include "controls/key_preview.h"
 #include "platform/window_setup.h"
 #include "rules/key_codes.h"
 #include "rules/program_version.h"
@@ -114,7 +114,7 @@ void About::Form_Load() {
 }
 
 void About::Form_KeyPress(int keyAscii) {
-    if (keyAscii == KeyEsc)
+    if (keyAscii == Ascii(KeyCode::KeyEsc))
         close();
 }
 

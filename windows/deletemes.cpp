@@ -1,12 +1,15 @@
 #include "windows/deletemes.h"
 
-#include "platform/file_list_box.h"
+#include "controls/file_list_box.h"
+#include "controls/key_preview.h"
+#include "platform/file_names.h"
 #include "platform/msgbox.h"
 #include "platform/text_file.h"
 #include "store/terminal_folder.h"
 #include "ui_DELETE.h"
 #include "windows/composition.h"
 #include "windows/message_pick.h"
+#include <QCloseEvent>
 
 namespace {
 const QString DeleteTitle = QStringLiteral("DELETE");
@@ -29,18 +32,19 @@ void DeleteMes::File1_Click(int row) {
     // A message that cannot be loaded (too large, not a plain file) can
     // still be deleted, once the operator knows why it was not shown.
     if (!picked->notLoaded.isEmpty())
-        MsgBox(picked->notLoaded, MsgBoxType::Stop, DeleteTitle);
+        MsgBox(this, picked->notLoaded, MsgBoxType::Stop, DeleteTitle);
     OfferToDelete(*picked);
 }
 
 void DeleteMes::OfferToDelete(const PickedMessage& message) {
-    if (MsgBox(QStringLiteral("Do You Want To Delete This Message?"), MsgBoxType::Question,
+    if (MsgBox(this, QStringLiteral("Do You Want To Delete This Message?"), MsgBoxType::Question,
                DeleteTitle) != MsgBoxAnswer::Yes)
         return;
     const RemoveResult removed = TerminalFolder(state_.ProgramFolder).RemoveMessage(message.name);
     if (!removed.ok) {
         // The message stays loaded: the terminal would still send the file.
-        MsgBox(QStringLiteral("The Message ") + message.messageName +
+        MsgBox(this,
+               QStringLiteral("The Message ") + message.messageName +
                    QStringLiteral(" Was Not Deleted.\n\n") + removed.error,
                MsgBoxType::Stop, DeleteTitle);
         return;

@@ -4,10 +4,10 @@
 
 #include <QCloseEvent>
 
-#include "platform/design.h"
+#include "controls/design.h"
+#include "controls/file_list_box.h"
+#include "controls/key_preview.h"
 #include "platform/eight_bit.h"
-#include "platform/file_list_box.h"
-#include "platform/key_preview.h"
 #include "platform/text_file.h"
 #include "platform/window_setup.h"
 #include "rules/key_codes.h"
@@ -111,7 +111,7 @@ void MessagePicker::closeEvent(QCloseEvent* event) {
 }
 
 void MessagePicker::Form_KeyPress(int keyAscii) {
-    if (keyAscii == KeyEsc)
+    if (keyAscii == Ascii(KeyCode::KeyEsc))
         close();
 }
 

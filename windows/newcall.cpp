@@ -7,14 +7,14 @@
 #include <QListWidget>
 #include <QMenuBar>
 
-#include "platform/design.h"
+#include "controls/design.h"
+#include "controls/focus_events.h"
+#include "controls/key_preview.h"
+#include "controls/list_keys.h"
+#include "controls/one_line_box.h"
+#include "controls/sorted_combo.h"
 #include "platform/eight_bit.h"
-#include "platform/focus_events.h"
-#include "platform/key_preview.h"
-#include "platform/list_keys.h"
 #include "platform/msgbox.h"
-#include "platform/one_line_box.h"
-#include "platform/sorted_combo.h"
 #include "platform/window_setup.h"
 #include "rules/call_list_edit.h"
 #include "rules/key_codes.h"
@@ -74,7 +74,7 @@ void NewCall::Form_Load() {
 }
 
 void NewCall::Form_KeyPress(int keyAscii) {
-    if (keyAscii == KeyEsc)
+    if (keyAscii == Ascii(KeyCode::KeyEsc))
         close();
 }
 
@@ -95,7 +95,7 @@ void NewCall::FocusEntry() {
 }
 
 bool NewCall::Text1_KeyPress(int keyAscii) {
-    if (keyAscii != KeyEnter)
+    if (keyAscii != Ascii(KeyCode::KeyEnter))
         return false;
     Text1_LostFocus();
     Command3D1_Click();
@@ -129,7 +129,7 @@ bool NewCall::SaveChangedList(const std::vector<std::string>& entries, const QSt
     // The file still holds the list as it was, so memory and the lists keep it too.
     state_.CallList = before;
     state_.CallCount = countBefore;
-    MsgBox(notDone + QStringLiteral(" The List Could Not Be Saved.\n\n") + saved.error,
+    MsgBox(this, notDone + QStringLiteral(" The List Could Not Be Saved.\n\n") + saved.error,
            MsgBoxType::Stop, title);
     return false;
 }
@@ -140,7 +140,8 @@ void NewCall::Command3D1_Click() {
         FocusEntry();
         return;
     }
-    if (MsgBox(QStringLiteral("Do You Wish To Enter ") + entry + QStringLiteral(" Into The List?"),
+    if (MsgBox(this,
+               QStringLiteral("Do You Wish To Enter ") + entry + QStringLiteral(" Into The List?"),
                MsgBoxType::Question, CheckTitle) != MsgBoxAnswer::Yes) {
         FocusEntry();
         return;
@@ -154,7 +155,8 @@ void NewCall::Command3D1_Click() {
         FocusEntry();
         return;
     case Addition::ListFull:
-        MsgBox(QStringLiteral("The List Is Full: It Holds %1 Calls.\n\nRemove A Call Before "
+        MsgBox(this,
+               QStringLiteral("The List Is Full: It Holds %1 Calls.\n\nRemove A Call Before "
                               "Entering ")
                        .arg(CallListSlots) +
                    shown + QStringLiteral("."),
@@ -181,11 +183,12 @@ void NewCall::Command3D1_Click() {
 void NewCall::Command3D2_Click() {
     const QString entry = ui_->Text1->text();
     if (entry.isEmpty()) {
-        MsgBox(QStringLiteral("No Call Selected"), MsgBoxType::Stop, RemoveTitle);
+        MsgBox(this, QStringLiteral("No Call Selected"), MsgBoxType::Stop, RemoveTitle);
         FocusEntry();
         return;
     }
-    if (MsgBox(QStringLiteral("Are You Sure You Want To Remove ") + entry +
+    if (MsgBox(this,
+               QStringLiteral("Are You Sure You Want To Remove ") + entry +
                    QStringLiteral(" From The List"),
                MsgBoxType::Question, RemoveTitle) != MsgBoxAnswer::Yes) {
         ui_->Text1->clear();

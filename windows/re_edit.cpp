@@ -1,8 +1,10 @@
 #include "windows/re_edit.h"
 
-#include "platform/file_list_box.h"
+#include "controls/file_list_box.h"
+#include "controls/key_preview.h"
 #include "platform/msgbox.h"
 #include "ui_RE-EDIT.h"
+#include <QCloseEvent>
 
 ReEdit::ReEdit(const ProgramState& state, Composition& composition, FontRegistry& fonts,
                QWidget* owner)
@@ -17,5 +19,5 @@ ReEdit::~ReEdit() = default;
 void ReEdit::File1_Click(int row) {
     const auto picked = TakePick(row);
     if (picked && !picked->notLoaded.isEmpty())
-        MsgBox(picked->notLoaded, MsgBoxType::Stop, QStringLiteral("RE-EDIT"));
+        MsgBox(this, picked->notLoaded, MsgBoxType::Stop, QStringLiteral("RE-EDIT"));
 }

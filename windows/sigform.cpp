@@ -5,10 +5,10 @@
 #include <QLocale>
 #include <QMenuBar>
 
-#include "platform/design.h"
+#include "controls/design.h"
+#include "controls/file_list_box.h"
+#include "controls/key_preview.h"
 #include "platform/eight_bit.h"
-#include "platform/file_list_box.h"
-#include "platform/key_preview.h"
 #include "platform/msgbox.h"
 #include "platform/text_file.h"
 #include "platform/window_setup.h"
@@ -68,7 +68,7 @@ void Sigform::Form_Load() {
 }
 
 void Sigform::Form_KeyPress(int keyAscii) {
-    if (keyAscii == KeyEsc)
+    if (keyAscii == Ascii(KeyCode::KeyEsc))
         close();
 }
 
@@ -95,7 +95,7 @@ void Sigform::File1_Click(int row) {
     close();
 }
 
-QString Sigform::SignatureOf(const std::string& name) const {
+QString Sigform::SignatureOf(const std::string& name) {
     const TerminalFolder terminal(state_.ProgramFolder);
     const NativePath file = terminal.SignatureFile(name);
     const QString path = QFile::decodeName(QByteArray::fromStdString(file.bytes));
@@ -103,11 +103,12 @@ QString Sigform::SignatureOf(const std::string& name) const {
     const QString undone = QStringLiteral("Nothing Has Been Added.");
     const QString title = QStringLiteral("ADD SIG FILE");
     if (const QString why = NotAFileText(what, path, undone); !why.isEmpty()) {
-        MsgBox(why, MsgBoxType::Stop, title);
+        MsgBox(this, why, MsgBoxType::Stop, title);
         return {};
     }
     if (const auto size = SizeBeyondLimit(path, MessageTextLimit)) {
         MsgBox(
+            this,
             NoRoomText(what, static_cast<std::size_t>(*size), composition_.MessageRoom(), undone),
             MsgBoxType::Stop, title);
         return {};
@@ -127,7 +128,8 @@ QString Sigform::SignatureOf(const std::string& name) const {
     // far more than any message holds out of a small file.
     const std::size_t size = SignatureTextSize(*bytes, table);
     if (size > composition_.MessageRoom()) {
-        MsgBox(NoRoomText(what, size, composition_.MessageRoom(), undone), MsgBoxType::Stop, title);
+        MsgBox(this, NoRoomText(what, size, composition_.MessageRoom(), undone), MsgBoxType::Stop,
+               title);
         return {};
     }
     return FromEightBit(SignatureText(*bytes, table));

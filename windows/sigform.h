@@ -42,7 +42,7 @@ private:
     void exitmnu_Click();
     // The signature file of this name as it is appended; nothing when it
     // cannot be read.
-    QString SignatureOf(const std::string& name) const;
+    QString SignatureOf(const std::string& name);
 
     const ProgramState& state_;
     Composition& composition_;

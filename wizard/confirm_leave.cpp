@@ -4,8 +4,9 @@
 
 #include "platform/msgbox.h"
 
-bool ConfirmLeaveWizard() {
-    return MsgBox(QStringLiteral("Are You Sure You Want To Leave The Script Wizard? All Data Will "
+bool ConfirmLeaveWizard(QWidget* window) {
+    return MsgBox(window,
+                  QStringLiteral("Are You Sure You Want To Leave The Script Wizard? All Data Will "
                                  "Be Lost"),
                   MsgBoxType::Question, QStringLiteral("SCRIPT WIZARD")) == MsgBoxAnswer::Yes;
 }

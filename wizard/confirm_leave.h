@@ -1,4 +1,6 @@
 #pragma once
 
+class QWidget;
+
 // The leave question both wizard windows ask; true when the operator says Yes.
-bool ConfirmLeaveWizard();
+bool ConfirmLeaveWizard(QWidget* window);

@@ -1,18 +1,10 @@
 #include "wizard/wiz1.h"
 
-#include <QCloseEvent>
-#include <QPixmap>
-
-#include "platform/design.h"
+#include "controls/one_line_box.h"
 #include "platform/eight_bit.h"
-#include "platform/key_preview.h"
-#include "platform/one_line_box.h"
-#include "platform/page_focus.h"
 #include "platform/window_setup.h"
-#include "rules/key_codes.h"
 #include "rules/script_answers.h"
 #include "ui_WIZ1.h"
-#include "wizard/confirm_leave.h"
 
 namespace {
 std::string Answer(const QLineEdit* box) {
@@ -21,17 +13,9 @@ std::string Answer(const QLineEdit* box) {
 } // namespace
 
 Wiz1::Wiz1(ProgramState& state, FontRegistry& fonts, QWidget* parent)
-    : QWidget(parent), state_(state), ui_(std::make_unique<Ui::wiz1>()) {
+    : WizardWindow(parent), state_(state), ui_(std::make_unique<Ui::wiz1>()) {
     ui_->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    SetFixedFrame(this, false);
-    // The wizard carries no icon of its own.
-    QPixmap none(16, 16);
-    none.fill(Qt::transparent);
-    setWindowIcon(QIcon(none));
-    ApplyDesign(this, fonts);
-    KeepCoveredPagesHidden(this);
-    ShowFocusMarks(this);
+    SetUpWizardWindow(fonts);
     for (QLineEdit* box : {ui_->Text1, ui_->Text2, ui_->Text3, ui_->Text4})
         KeepToOneLine(box);
 
@@ -67,7 +51,6 @@ Wiz1::Wiz1(ProgramState& state, FontRegistry& fonts, QWidget* parent)
     click(ui_->Command9, &Wiz1::Command9_Click);
     click(ui_->Command10, &Wiz1::Command10_Click);
     ui_->Text2->installEventFilter(this);
-    InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
     Form_Load();
 }
 
@@ -83,28 +66,6 @@ void Wiz1::Form_Load() {
     a.LogEntry.clear();
 }
 
-void Wiz1::Form_KeyPress(int keyAscii) {
-    if (keyAscii == KeyEsc)
-        Leave();
-}
-
-bool Wiz1::focusNextPrevChild(bool next) {
-    return FocusNextUncovered(this, next);
-}
-
-void Wiz1::closeEvent(QCloseEvent* event) {
-    // A close from the title bar is a way of leaving, so it asks as Cancel does.
-    if (!unloading_ && !ConfirmLeaveWizard()) {
-        event->ignore();
-        return;
-    }
-    const bool asked = !unloading_;
-    unloading_ = true;
-    event->accept();
-    if (asked)
-        emit Ended();
-}
-
 bool Wiz1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_->Text2 && event->type() == QEvent::FocusOut)
         Text2_LostFocus();
@@ -112,21 +73,7 @@ bool Wiz1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Wiz1::ShowAgain() {
-    show();
-    raise();
-    activateWindow();
-}
-
-void Wiz1::Unload() {
-    unloading_ = true;
-    close();
-}
-
-void Wiz1::Leave() {
-    if (!ConfirmLeaveWizard())
-        return;
-    Unload();
-    emit Ended();
+    BringToFront();
 }
 
 void Wiz1::SelectKey(const std::string& fkey) {

@@ -3,9 +3,8 @@
 #include <memory>
 #include <string>
 
-#include <QWidget>
-
 #include "store/program_state.h"
+#include "wizard/wizard_window.h"
 
 class FontRegistry;
 namespace Ui {
@@ -15,7 +14,7 @@ class wiz1;
 // The first window of the script wizard: five pages asking for the hot key,
 // the title, the call sign, the port and the log text, copied into
 // ScriptAnswers by the pages' Back and Next buttons.
-class Wiz1 : public QWidget {
+class Wiz1 : public WizardWindow {
     Q_OBJECT
 public:
     Wiz1(ProgramState& state, FontRegistry& fonts, QWidget* parent = nullptr);
@@ -24,26 +23,16 @@ public:
     // Shown and brought to the front as it was left (at page 5 after Back on
     // WIZ2's first page).
     void ShowAgain();
-    // Closes the window without a question, after the leave question or a save.
-    void Unload();
-    bool IsLoaded() const { return !unloading_; }
 
 signals:
     // Page 5's Next: the answers are kept and this window is hidden.
     void NextRequested();
-    // The operator left the wizard; all of it goes.
-    void Ended();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    // Tab moves among the controls of the page shown, never to those it covers.
-    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
-    void Form_KeyPress(int keyAscii);
-    void Leave();
     void SelectKey(const std::string& fkey);
     void SetShiftedKeysVisible(bool visible);
 
@@ -80,6 +69,4 @@ private:
 
     ProgramState& state_;
     std::unique_ptr<Ui::wiz1> ui_;
-    // Set once the window is to close, so closing asks no second time.
-    bool unloading_ = false;
 };

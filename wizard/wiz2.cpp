@@ -2,26 +2,21 @@
 
 #include <array>
 
-#include <QCloseEvent>
 #include <QDir>
-#include <QPixmap>
 
-#include "platform/design.h"
+#include "controls/key_preview.h"
+#include "controls/option_choice.h"
+#include "controls/text_box.h"
 #include "platform/eight_bit.h"
-#include "platform/key_preview.h"
+#include "platform/file_names.h"
 #include "platform/msgbox.h"
-#include "platform/option_choice.h"
-#include "platform/page_focus.h"
-#include "platform/text_box.h"
 #include "platform/text_file.h"
 #include "platform/window_setup.h"
-#include "rules/key_codes.h"
 #include "rules/script_answers.h"
 #include "rules/script_save.h"
 #include "rules/script_template.h"
 #include "store/terminal_folder.h"
 #include "ui_WIZ2.h"
-#include "wizard/confirm_leave.h"
 
 namespace {
 
@@ -35,17 +30,9 @@ QString Shown(const std::string& bytes) {
 } // namespace
 
 Wiz2::Wiz2(ProgramState& state, FontRegistry& fonts, QWidget* parent)
-    : QWidget(parent), state_(state), ui_(std::make_unique<Ui::WIZ2>()) {
+    : WizardWindow(parent), state_(state), ui_(std::make_unique<Ui::WIZ2>()) {
     ui_->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    SetFixedFrame(this, false);
-    // The wizard carries no icon of its own.
-    QPixmap none(16, 16);
-    none.fill(Qt::transparent);
-    setWindowIcon(QIcon(none));
-    ApplyDesign(this, fonts);
-    KeepCoveredPagesHidden(this);
-    ShowFocusMarks(this);
+    SetUpWizardWindow(fonts);
     // The seven station types are one choice, though two of them lie in front
     // of the pages: one is chosen at a time, Tab enters them once and the
     // arrows move among all seven.
@@ -62,7 +49,6 @@ Wiz2::Wiz2(ProgramState& state, FontRegistry& fonts, QWidget* parent)
     click(ui_->Command4, &Wiz2::Command4_Click);
     click(ui_->Command5, &Wiz2::Command5_Click);
     click(ui_->Command3D1, &Wiz2::Command3D1_Click);
-    InstallKeyPreview(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
     Form_Load();
 }
 
@@ -74,48 +60,12 @@ void Wiz2::Form_Load() {
     SetLastColumnVisible(true);
 }
 
-void Wiz2::Form_KeyPress(int keyAscii) {
-    if (keyAscii == KeyEsc)
-        Leave();
-}
-
-bool Wiz2::focusNextPrevChild(bool next) {
-    return FocusNextUncovered(this, next);
-}
-
-void Wiz2::closeEvent(QCloseEvent* event) {
-    // A close from the title bar is a way of leaving, so it asks as Cancel does.
-    if (!unloading_ && !ConfirmLeaveWizard()) {
-        event->ignore();
-        return;
-    }
-    const bool asked = !unloading_;
-    unloading_ = true;
-    event->accept();
-    if (asked)
-        emit Ended();
-}
-
 void Wiz2::ShowStationPage() {
     // Only over the station page: the menu item can bring wiz1 back while this
     // window shows a later page, and page 5's Next then finds it there.
     if (ui_->Panel3D2->isHidden())
         SetLastColumnVisible(true);
-    show();
-    raise();
-    activateWindow();
-}
-
-void Wiz2::Unload() {
-    unloading_ = true;
-    close();
-}
-
-void Wiz2::Leave() {
-    if (!ConfirmLeaveWizard())
-        return;
-    Unload();
-    emit Ended();
+    BringToFront();
 }
 
 void Wiz2::ReadStationType() {
@@ -182,16 +132,17 @@ void Wiz2::SaveScriptFile() {
     if (refusal.empty() && !terminal.HasScriptsFolder())
         refusal = NoScriptsFolderText(ToEightBit(QDir::toNativeSeparators(state_.ProgramFolder)));
     if (!refusal.empty()) {
-        MsgBox(FromEightBit(refusal), MsgBoxType::Stop, CheckScriptFile);
+        MsgBox(this, FromEightBit(refusal), MsgBoxType::Stop, CheckScriptFile);
         return;
     }
-    if (MsgBox(QStringLiteral("Are You Sure You Are Ready To Save The Script File?"),
+    if (MsgBox(this, QStringLiteral("Are You Sure You Are Ready To Save The Script File?"),
                MsgBoxType::Question, CheckScriptFile) != MsgBoxAnswer::Yes)
         return;
     const TerminalFolder::ScriptSaved saved =
         terminal.SaveScript(call, ScriptFileBytes(ToEightBit(text)));
     if (!saved.written.ok) {
-        MsgBox(FromEightBit(ScriptNotWrittenText(ToEightBit(QDir::toNativeSeparators(saved.path)),
+        MsgBox(this,
+               FromEightBit(ScriptNotWrittenText(ToEightBit(QDir::toNativeSeparators(saved.path)),
                                                  ToEightBit(saved.written.error))),
                MsgBoxType::Stop, CheckScriptFile);
         return;

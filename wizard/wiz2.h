@@ -2,9 +2,8 @@
 
 #include <memory>
 
-#include <QWidget>
-
 #include "store/program_state.h"
+#include "wizard/wizard_window.h"
 
 class FontRegistry;
 namespace Ui {
@@ -13,7 +12,7 @@ class WIZ2;
 
 // The second window of the script wizard: the station type, the summary of
 // the answers, and the script built from them for review and saving.
-class Wiz2 : public QWidget {
+class Wiz2 : public WizardWindow {
     Q_OBJECT
 public:
     Wiz2(ProgramState& state, FontRegistry& fonts, QWidget* parent = nullptr);
@@ -21,25 +20,13 @@ public:
 
     // Next on wiz1's last page: shown again, the station page with all seven types.
     void ShowStationPage();
-    // Closes the window without a question, after the leave question or a save.
-    void Unload();
-    bool IsLoaded() const { return !unloading_; }
 
 signals:
     // Back on the station page: the first window is to show again.
     void BackRequested();
-    // The operator left the wizard, or its script was saved; all of it goes.
-    void Ended();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    // Tab moves among the controls of the page shown, never to those it covers.
-    bool focusNextPrevChild(bool next) override;
 
 private:
     void Form_Load();
-    void Form_KeyPress(int keyAscii);
-    void Leave();
     void ReadStationType();
     void SetLastColumnVisible(bool visible);
     void SaveScriptFile();
@@ -54,6 +41,4 @@ private:
 
     ProgramState& state_;
     std::unique_ptr<Ui::WIZ2> ui_;
-    // Set once the window is to close, so closing asks no second time.
-    bool unloading_ = false;
 };

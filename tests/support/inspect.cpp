@@ -1,6 +1,6 @@
 #include "tests/support/inspect.h"
 
-#include "platform/file_list_box.h"
+#include "controls/file_list_box.h"
 #include "platform/single_copy.h"
 
 QStringList ShownNames(const FileListBox& list) {

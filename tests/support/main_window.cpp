@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "platform/file_list_box.h"
-#include "platform/sscommand.h"
+#include "controls/file_list_box.h"
+#include "controls/sscommand.h"
 
 FrmMain& MainWindowFixture::start() {
     state.ProgramFolder = folder.path();

@@ -9,9 +9,9 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 
-#include "platform/file_list_box.h"
+#include "controls/file_list_box.h"
+#include "controls/sscommand.h"
 #include "platform/msgbox.h"
-#include "platform/sscommand.h"
 #include "tests/support/controls.h"
 #include "tests/support/main_window.h"
 #include "tests/support/msgbox_script.h"

@@ -9,8 +9,8 @@
 #include <QPointer>
 
 #include "composer/frm_main.h"
+#include "controls/sscommand.h"
 #include "platform/fonts.h"
-#include "platform/sscommand.h"
 #include "tests/support/main_window.h"
 #include "tests/support/msgbox_script.h"
 #include "windows/about.h"

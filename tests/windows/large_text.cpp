@@ -10,9 +10,9 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "controls/file_list_box.h"
+#include "controls/sscommand.h"
 #include "platform/file_dialog.h"
-#include "platform/file_list_box.h"
-#include "platform/sscommand.h"
 #include "tests/support/controls.h"
 #include "tests/support/main_window.h"
 #include "tests/support/msgbox_script.h"

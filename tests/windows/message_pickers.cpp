@@ -14,10 +14,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/file_list_box.h"
+#include "controls/file_list_box.h"
+#include "controls/sscommand.h"
+#include "controls/sspanel.h"
 #include "platform/msgbox.h"
-#include "platform/sscommand.h"
-#include "platform/sspanel.h"
 #include "tests/support/inspect.h"
 #include "tests/support/main_window.h"
 #include "tests/support/msgbox_script.h"

@@ -9,8 +9,8 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "controls/sscommand.h"
 #include "platform/msgbox.h"
-#include "platform/sscommand.h"
 #include "tests/support/main_window.h"
 #include "tests/support/msgbox_script.h"
 #include "windows/newcall.h"

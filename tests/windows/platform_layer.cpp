@@ -9,15 +9,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/design.h"
+#include "controls/design.h"
+#include "controls/file_list_box.h"
+#include "controls/key_preview.h"
+#include "controls/sorted_combo.h"
+#include "controls/sscommand.h"
 #include "platform/eight_bit.h"
-#include "platform/file_list_box.h"
 #include "platform/file_names.h"
 #include "platform/fonts.h"
-#include "platform/key_preview.h"
 #include "platform/msgbox.h"
-#include "platform/sorted_combo.h"
-#include "platform/sscommand.h"
 #include "platform/text_file.h"
 #include "rules/case_fold.h"
 #include "rules/message_file.h"
@@ -27,7 +27,7 @@
 namespace {
 // Answers the next message box by a key, once it is up.
 void AnswerNextBox(Qt::Key key, QString* text = nullptr, QString* title = nullptr,
-                   bool* plain = nullptr) {
+                   bool* plain = nullptr, QWidget** parent = nullptr) {
     QTimer::singleShot(0, [=] {
         QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -39,6 +39,8 @@ void AnswerNextBox(Qt::Key key, QString* text = nullptr, QString* title = nullpt
             *title = box->windowTitle();
         if (plain)
             *plain = box->textFormat() == Qt::PlainText;
+        if (parent)
+            *parent = box->parentWidget();
         QTest::keyClick(box, key);
     });
 }
@@ -269,15 +271,34 @@ private slots:
         QString text, title;
         bool plain = false;
         AnswerNextBox(Qt::Key_Return, &text, &title, &plain);
-        QCOMPARE(MsgBox("<b>Q0ABC</b> Sure?", MsgBoxType::Question, "SAVE MESSAGE"),
+        QCOMPARE(MsgBox(nullptr, "<b>Q0ABC</b> Sure?", MsgBoxType::Question, "SAVE MESSAGE"),
                  MsgBoxAnswer::Yes);
         QCOMPARE(text, QStringLiteral("<b>Q0ABC</b> Sure?"));
         QCOMPARE(title, QStringLiteral("SAVE MESSAGE"));
         QVERIFY(plain);
         AnswerNextBox(Qt::Key_Escape);
-        QCOMPARE(MsgBox("Sure?", MsgBoxType::Question, "T"), MsgBoxAnswer::No);
+        QCOMPARE(MsgBox(nullptr, "Sure?", MsgBoxType::Question, "T"), MsgBoxAnswer::No);
         AnswerNextBox(Qt::Key_Return);
-        QCOMPARE(MsgBox("Stop.", MsgBoxType::Stop, "T"), MsgBoxAnswer::Ok);
+        QCOMPARE(MsgBox(nullptr, "Stop.", MsgBoxType::Stop, "T"), MsgBoxAnswer::Ok);
+    }
+
+    // A box belongs to the window that asks, whichever window is in front:
+    // it is modal to that window and shown over it.
+    void messageBoxBelongsToTheWindowThatAsks() {
+        QWidget asking, front;
+        asking.setWindowTitle(QStringLiteral("ASKING"));
+        front.setWindowTitle(QStringLiteral("FRONT"));
+        asking.show();
+        front.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&front));
+        front.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &front);
+        for (const MsgBoxType type : {MsgBoxType::Question, MsgBoxType::Stop}) {
+            QWidget* parent = nullptr;
+            AnswerNextBox(Qt::Key_Return, nullptr, nullptr, nullptr, &parent);
+            MsgBox(&asking, "Sure?", type, "T");
+            QCOMPARE(parent, &asking);
+        }
     }
 
     // A 3D button with the focus shows a dotted frame inside its face however

@@ -8,10 +8,10 @@
 
 #include <functional>
 
-#include "platform/file_list_box.h"
-#include "platform/key_preview.h"
+#include "controls/file_list_box.h"
+#include "controls/key_preview.h"
+#include "controls/sscommand.h"
 #include "platform/msgbox.h"
-#include "platform/sscommand.h"
 #include "rules/key_codes.h"
 #include "tests/support/main_window.h"
 
@@ -103,9 +103,9 @@ private slots:
         SSCommand button(&window);
         button.setGeometry(10, 10, 100, 30);
         int answered = 0;
-        connect(&button, &QPushButton::pressed, &window, [&answered] {
-            answered = static_cast<int>(
-                MsgBox(QStringLiteral("Sure?"), MsgBoxType::Question, QStringLiteral("TEST")));
+        connect(&button, &QPushButton::pressed, &window, [&answered, &window] {
+            answered = static_cast<int>(MsgBox(&window, QStringLiteral("Sure?"),
+                                               MsgBoxType::Question, QStringLiteral("TEST")));
         });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -120,12 +120,13 @@ private slots:
         QWidget window;
         auto* button = new QPushButton(&window);
         int seen = 0;
-        InstallKeyPreview(&window, [&seen](int keyAscii) {
-            if (keyAscii != KeyEsc)
+        InstallKeyPreview(&window, [&seen, &window](int keyAscii) {
+            if (keyAscii != Ascii(KeyCode::KeyEsc))
                 return;
             // Asked the first time only, so that a second sight shows in the count.
             if (++seen == 1)
-                MsgBox(QStringLiteral("Leave?"), MsgBoxType::Question, QStringLiteral("TEST"));
+                MsgBox(&window, QStringLiteral("Leave?"), MsgBoxType::Question,
+                       QStringLiteral("TEST"));
         });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -8,10 +8,10 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 
-#include "platform/file_list_box.h"
+#include "controls/file_list_box.h"
+#include "controls/sscommand.h"
+#include "controls/sspanel.h"
 #include "platform/msgbox.h"
-#include "platform/sscommand.h"
-#include "platform/sspanel.h"
 #include "tests/support/controls.h"
 #include "tests/support/inspect.h"
 #include "tests/support/main_window.h"

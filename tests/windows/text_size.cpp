@@ -6,8 +6,9 @@
 #include <QPlainTextEdit>
 
 #include "composer/text_size_part.h"
+#include "controls/sscommand.h"
 #include "platform/fonts.h"
-#include "platform/sscommand.h"
+#include "platform/text_font.h"
 #include "platform/window_setup.h"
 #include "rules/text_size.h"
 #include "tests/support/font_files.h"

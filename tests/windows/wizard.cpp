@@ -20,10 +20,10 @@
 #include <unistd.h>
 
 #include "composer/frm_main.h"
+#include "controls/page_focus.h"
+#include "controls/sscommand.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
-#include "platform/page_focus.h"
-#include "platform/sscommand.h"
 #include "platform/text_file.h"
 #include "platform/window_setup.h"
 #include "rules/script_template.h"

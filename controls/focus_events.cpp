@@ -1,4 +1,4 @@
-#include "platform/focus_events.h"
+#include "controls/focus_events.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "platform/one_line_box.h"
+#include "controls/one_line_box.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/enlarged_drawing.h"
+#include "controls/enlarged_drawing.h"
 
 #include <QApplication>
 #include <QImage>

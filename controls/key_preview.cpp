@@ -1,4 +1,4 @@
-#include "platform/key_preview.h"
+#include "controls/key_preview.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,11 +13,11 @@ int KeyAscii(const QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return KeyEnter;
+        return Ascii(KeyCode::KeyEnter);
     case Qt::Key_Escape:
-        return KeyEsc;
+        return Ascii(KeyCode::KeyEsc);
     case Qt::Key_Backspace:
-        return KeyBackspace;
+        return Ascii(KeyCode::KeyBackspace);
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         return -1; // moves the focus; never a typed character here

@@ -1,4 +1,4 @@
-#include "platform/file_list_box.h"
+#include "controls/file_list_box.h"
 
 #include <utility>
 
@@ -10,9 +10,9 @@
 #include <QStyleHints>
 #include <QTimer>
 
+#include "controls/list_keys.h"
 #include "platform/eight_bit.h"
 #include "platform/file_names.h"
-#include "platform/list_keys.h"
 #include "rules/file_name_order.h"
 #include "rules/file_name_rules.h"
 

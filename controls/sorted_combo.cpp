@@ -1,4 +1,4 @@
-#include "platform/sorted_combo.h"
+#include "controls/sorted_combo.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/page_focus.h"
+#include "controls/page_focus.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "platform/sspanel.h"
+#include "controls/sspanel.h"
 
 namespace {
 // A panel shown in front of w among its siblings, overlapping it.

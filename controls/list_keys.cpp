@@ -1,4 +1,4 @@
-#include "platform/list_keys.h"
+#include "controls/list_keys.h"
 
 #include <QAbstractItemView>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "platform/window_keys.h"
+#include "controls/window_keys.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "platform/sscommand.h"
+#include "controls/sscommand.h"
 
 namespace {
 

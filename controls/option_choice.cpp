@@ -1,4 +1,4 @@
-#include "platform/option_choice.h"
+#include "controls/option_choice.h"
 
 #include <QButtonGroup>
 #include <QEvent>

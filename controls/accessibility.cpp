@@ -1,11 +1,11 @@
-#include "platform/accessibility.h"
+#include "controls/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QVariant>
 #include <QWidget>
 
-#include "platform/sspanel.h"
+#include "controls/sspanel.h"
 
 namespace {
 

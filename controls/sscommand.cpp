@@ -1,4 +1,4 @@
-#include "platform/sscommand.h"
+#include "controls/sscommand.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

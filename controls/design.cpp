@@ -1,4 +1,4 @@
-#include "platform/design.h"
+#include "controls/design.h"
 
 #include <cmath>
 #include <optional>
@@ -18,12 +18,12 @@
 
 #include <optional>
 
-#include "platform/accessibility.h"
-#include "platform/enlarged_drawing.h"
+#include "controls/accessibility.h"
+#include "controls/enlarged_drawing.h"
+#include "controls/sscommand.h"
+#include "controls/sspanel.h"
+#include "controls/window_keys.h"
 #include "platform/fonts.h"
-#include "platform/sscommand.h"
-#include "platform/sspanel.h"
-#include "platform/window_keys.h"
 #include "platform/window_setup.h"
 
 namespace {

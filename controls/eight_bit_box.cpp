@@ -1,4 +1,4 @@
-#include "platform/eight_bit_box.h"
+#include "controls/eight_bit_box.h"
 
 #include <algorithm>
 #include <utility>

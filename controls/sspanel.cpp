@@ -1,4 +1,4 @@
-#include "platform/sspanel.h"
+#include "controls/sspanel.h"
 
 #include <QAccessible>
 #include <QImage>
