@@ -18,9 +18,9 @@
 #include "controls/sscommand.h"
 #include "controls/sspanel.h"
 #include "platform/msgbox.h"
-#include "tests/support/inspect.h"
 #include "tests/support/main_window.h"
 #include "tests/support/msgbox_script.h"
+#include "tests/support/readout.h"
 
 namespace {
 const QString DeleteQuestion = QStringLiteral("Do You Want To Delete This Message?");

@@ -21,8 +21,8 @@
 #include "platform/text_file.h"
 #include "rules/case_fold.h"
 #include "rules/message_file.h"
-#include "tests/support/inspect.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/readout.h"
 
 namespace {
 // Answers the next message box by a key, once it is up.

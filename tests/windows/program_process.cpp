@@ -17,8 +17,8 @@
 #include "platform/single_copy.h"
 #include "platform/terminal_folder.h"
 #include "store/terminal_folder.h"
-#include "tests/support/inspect.h"
 #include "tests/support/main_window.h"
+#include "tests/support/readout.h"
 
 namespace {
 const QString kProgram = QStringLiteral(BT_PROGRAM_FILE);

@@ -13,9 +13,9 @@
 #include "controls/sspanel.h"
 #include "platform/msgbox.h"
 #include "tests/support/controls.h"
-#include "tests/support/inspect.h"
 #include "tests/support/main_window.h"
 #include "tests/support/msgbox_script.h"
+#include "tests/support/readout.h"
 #include "windows/sigform.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/support/inspect.h"
+#include "tests/support/readout.h"
 
 #include "controls/file_list_box.h"
 #include "platform/single_copy.h"
