@@ -6,29 +6,7 @@ source "$(dirname "$0")/lib.sh"
 link_lock() { ln -s /dev/null "$E2E_WORK/runtime/bramtove.lock"; }
 E2E_PREPARE=link_lock
 e2e_display
-pids=()
-for i in $(seq 20); do
-    "$E2E_PROGRAM" --folder "$E2E_FOLDER" >"$E2E_WORK/start$i.log" 2>&1 &
-    pids+=($!)
-done
-E2E_WINDOW=$(e2e_wait_window "$E2E_MAIN_CAPTION")
-ended=0
-for n in $(seq 300); do
-    ended=0
-    for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null || ended=$((ended + 1)); done
-    [ $ended -ge 19 ] && break
-    sleep 0.1
-done
-[ $ended -eq 19 ] || e2e_fail "$ended of twenty starts ended"
-for pid in "${pids[@]}"; do
-    if kill -0 "$pid" 2>/dev/null; then
-        E2E_PID=$pid
-    else
-        wait "$pid" || e2e_fail "a later start ended with $?"
-    fi
-done
-windows=$(xdotool search --onlyvisible --name "^$E2E_MAIN_CAPTION\$" | wc -l)
-[ "$windows" -eq 1 ] || e2e_fail "$windows main windows"
+e2e_start_many 20
 [ -f "$E2E_WORK/runtime/bramtove.lock" ] && [ ! -L "$E2E_WORK/runtime/bramtove.lock" ] ||
     e2e_fail "the link was not replaced by a lock file"
 [ -c /dev/null ] || e2e_fail "/dev/null was touched"

@@ -258,3 +258,32 @@ e2e_expect_bytes() {
 e2e_screenshot() {
     ASAN_OPTIONS=detect_leaks=0 timeout 20 "${E2E_SCREENSHOT:?E2E_SCREENSHOT names the screenshot helper}" "$1" >/dev/null 2>&1
 }
+
+# Starts the program N times at the same moment on a display already there;
+# waits for the one window and for the N-1 later starts to end, each with
+# status 0, and checks that exactly one main window shows. E2E_PID is then the
+# copy that runs, E2E_WINDOW its window.
+e2e_start_many() {
+    local count=$1 pids=() ended=0 pid windows
+    for i in $(seq "$count"); do
+        "$E2E_PROGRAM" --folder "$E2E_FOLDER" >"$E2E_WORK/start$i.log" 2>&1 &
+        pids+=($!)
+    done
+    E2E_WINDOW=$(e2e_wait_window "$E2E_MAIN_CAPTION")
+    for _ in $(seq 300); do
+        ended=0
+        for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null || ended=$((ended + 1)); done
+        [ $ended -ge $((count - 1)) ] && break
+        sleep 0.1
+    done
+    [ $ended -eq $((count - 1)) ] || e2e_fail "$ended of $count starts ended"
+    for pid in "${pids[@]}"; do
+        if kill -0 "$pid" 2>/dev/null; then
+            E2E_PID=$pid
+        else
+            wait "$pid" || e2e_fail "a later start ended with $?"
+        fi
+    done
+    windows=$(xdotool search --onlyvisible --name "^$E2E_MAIN_CAPTION\$" | wc -l)
+    [ "$windows" -eq 1 ] || e2e_fail "$windows main windows"
+}
