@@ -69,7 +69,9 @@ pick_first alt+d "Delete"
 e2e_wait_window "DELETE" >/dev/null
 e2e_key Return
 wait_gone "DELETE"
-[ ! -e "$E2E_FOLDER/TEXT/Q0ABC.MES" ] || e2e_fail "Q0ABC.MES was not deleted"
+# The file goes once the answer is handled, which may be a moment after the
+# box has gone: the checks wait for what they expect.
+e2e_poll 10 "Q0ABC.MES was not deleted" test ! -e "$E2E_FOLDER/TEXT/Q0ABC.MES"
 [ -f "$E2E_FOLDER/TEXT/Q0XYZ.MES" ] || e2e_fail "Q0XYZ.MES went too"
 waiting=$(cat "$E2E_FOLDER/TEXT/Q0XYZ.MES"; echo x)
 
@@ -87,6 +89,7 @@ wait_gone "DELETE"
 # The message is still loaded: once the folder is gone it saves as it was.
 rm -r "$E2E_FOLDER/TEXT/Q0XYZ.MES"
 save
+e2e_poll 10 "Q0XYZ.MES was not saved again" test -f "$E2E_FOLDER/TEXT/Q0XYZ.MES"
 [ "$(cat "$E2E_FOLDER/TEXT/Q0XYZ.MES"; echo x)" = "$waiting" ] || e2e_fail "Q0XYZ.MES changed"
 
 e2e_focus "$E2E_WINDOW"
