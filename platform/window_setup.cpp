@@ -108,10 +108,16 @@ void ShowFocusMarks(QWidget* window) {
 }
 
 QIcon ProgramIcon() {
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
-    return icon;
+    // Read once: every window that carries it then shares the same pictures,
+    // where reading the files again would hold up each window's first frame.
+    // Kept to the end of the process.
+    static const QIcon* const icon = [] {
+        auto* read = new QIcon;
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            read->addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+        return read;
+    }();
+    return *icon;
 }
 
 namespace {
