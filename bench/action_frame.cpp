@@ -5,8 +5,11 @@
 // through the X damage extension on every window from its creation on; a
 // burst ends when nothing is drawn for a quiet spell.
 //   action_frame MAIN_CAPTION CLIENT_HEIGHT X Y OPENED_CAPTION PROGRAM [ARGS...]
+//   action_frame MAIN_CAPTION CLIENT_HEIGHT key KEYS OPENED_CAPTION PROGRAM [ARGS...]
 // X and Y are counted from the top left of the main window's client area
-// below its menu bar, CLIENT_HEIGHT pixels high. Prints "<ms>" with
+// below its menu bar, CLIENT_HEIGHT pixels high. With "key", KEYS are pressed
+// instead, held together, such as "Alt_L+b" (Alt_L, or single letters), and the
+// time is counted from the press of the last. Prints "<ms>" with
 // microsecond resolution, then stops the program.
 #include <chrono>
 #include <csignal>
@@ -16,6 +19,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -92,6 +96,24 @@ private:
     uint8_t damageNotify_;
 };
 
+// The key code that gives the key symbol unshifted, 0 for none.
+xcb_keycode_t KeyCodeOf(xcb_connection_t* c, const std::string& name) {
+    const uint32_t symbol = name == "Alt_L" ? 0xffe9u : static_cast<unsigned char>(name.at(0));
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(
+        c, xcb_get_keyboard_mapping(c, setup->min_keycode, static_cast<uint8_t>(count)), nullptr);
+    if (!mapping)
+        return 0;
+    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping);
+    xcb_keycode_t code = 0;
+    for (int i = 0; i < count && !code; ++i)
+        if (symbols[i * mapping->keysyms_per_keycode] == symbol)
+            code = static_cast<xcb_keycode_t>(setup->min_keycode + i);
+    std::free(mapping);
+    return code;
+}
+
 void Stop(pid_t pid) {
     kill(pid, SIGTERM);
     for (int i = 0; i < 500 && waitpid(pid, nullptr, WNOHANG) == 0; ++i)
@@ -109,8 +131,10 @@ int main(int argc, char* argv[]) {
     }
     const std::string mainCaption = argv[1];
     const int clientHeight = std::atoi(argv[2]);
-    const int x = std::atoi(argv[3]);
-    const int y = std::atoi(argv[4]);
+    const bool byKey = std::string(argv[3]) == "key";
+    const int x = byKey ? 0 : std::atoi(argv[3]);
+    const int y = byKey ? 0 : std::atoi(argv[4]);
+    const std::string keys = byKey ? argv[4] : "";
     const std::string opened = argv[5];
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
@@ -158,15 +182,48 @@ int main(int argc, char* argv[]) {
     const auto rootY = static_cast<int16_t>(origin->dst_y + menu + y);
     std::free(geometry);
     std::free(origin);
-    xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, screen->root, rootX, rootY, 0);
-    xcb_flush(c);
-    usleep(100000);
-    xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_flush(c);
-    usleep(30000);
-    const auto click = Clock::now();
-    xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_flush(c);
+    Clock::time_point click;
+    if (byKey) {
+        std::vector<xcb_keycode_t> codes;
+        for (std::size_t at = 0; at <= keys.size();) {
+            std::size_t end = keys.find('+', at + 1);
+            if (end == std::string::npos)
+                end = keys.size();
+            codes.push_back(KeyCodeOf(c, keys.substr(at, end - at)));
+            if (!codes.back()) {
+                std::fprintf(stderr, "action_frame: no key for \"%s\"\n", keys.c_str());
+                Stop(pid);
+                return 2;
+            }
+            at = end + 1;
+        }
+        // The window has the keyboard once it is active.
+        xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, main, XCB_CURRENT_TIME);
+        xcb_flush(c);
+        usleep(100000);
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            if (i + 1 == codes.size())
+                click = Clock::now();
+            xcb_test_fake_input(c, XCB_KEY_PRESS, codes[i], XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+            xcb_flush(c);
+            if (i + 1 < codes.size())
+                usleep(30000);
+        }
+        for (std::size_t i = codes.size(); i-- > 0;)
+            xcb_test_fake_input(c, XCB_KEY_RELEASE, codes[i], XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(c);
+    } else {
+        xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, screen->root, rootX, rootY,
+                            0);
+        xcb_flush(c);
+        usleep(100000);
+        xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(c);
+        usleep(30000);
+        click = Clock::now();
+        xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(c);
+    }
     xcb_window_t picker = 0;
     const bool drawn = watch.FirstFrame(opened, last, picker);
     Stop(pid);

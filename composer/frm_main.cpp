@@ -38,6 +38,9 @@ constexpr int ClientHeight = 422;
 // gives them.
 const std::array<const char*, 2> FrmMain::ShownDesignFonts = {"MS Sans Serif,8.25",
                                                               "MS Sans Serif,9.75"};
+const std::array<const char*, 4> FrmMain::SupportingDesignFonts = {
+    "MS Sans Serif,8.25,bold", "MS Sans Serif,9.75,bold", "MS Sans Serif,18",
+    "MS Sans Serif,18,bold"};
 
 namespace {
 // The control's design font, which it is then left to its window to apply.
@@ -137,6 +140,11 @@ void FrmMain::FinishStart() {
     if (std::exchange(startFinished_, true))
         return;
     PrepareDesignFontFrom(nameDesignFont_, fonts_);
+    // The supporting windows' faces too, while the toolkit loads every face
+    // again anyway: each registration has it do that, which would otherwise
+    // hold up those windows' first frames.
+    for (const char* designFont : SupportingDesignFonts)
+        PrepareDesignFontFrom(QString::fromLatin1(designFont), fonts_);
     FillCallBoxNow();
     // What saves cut off by a crash left behind; a file that is not saved
     // again in this run would keep its leftover for good.

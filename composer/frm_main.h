@@ -57,6 +57,9 @@ public:
     // The design fonts ("face,points[,bold]") of the controls the window
     // shows at start, registered before they exist.
     static const std::array<const char*, 2> ShownDesignFonts;
+    // Those the supporting windows add (the about window, the call-sign
+    // editor and the wizard's first page), registered once the window is up.
+    static const std::array<const char*, 4> SupportingDesignFonts;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

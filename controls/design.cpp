@@ -54,6 +54,17 @@ bool ExplicitlyHidden(const QWidget* widget) {
            widget->testAttribute(Qt::WA_WState_Hidden);
 }
 
+// Hidden itself or inside a control hidden in the window (a covered page):
+// nothing draws or measures it until that is shown.
+bool Covered(const QWidget* widget, const QWidget* root) {
+    for (const QWidget* w = widget;; w = w->parentWidget()) {
+        if (ExplicitlyHidden(w))
+            return true;
+        if (w == root || !w->parentWidget())
+            return false;
+    }
+}
+
 // Gives a hidden control its font when it is first shown: until then nothing
 // draws or measures it.
 class FontOnShow : public QObject {
@@ -186,12 +197,12 @@ void ApplyDesign(QWidget* root, FontRegistry& fonts) {
     // and a font set before one would be loaded again. Then each font is made
     // once, and each control's font set once.
     for (const QWidget* widget : std::as_const(widgets))
-        if (const auto parts = DesignFontOf(widget); parts && !ExplicitlyHidden(widget))
+        if (const auto parts = DesignFontOf(widget); parts && !Covered(widget, root))
             fonts.PrepareDesignFont(parts->face, parts->points, parts->bold);
     QHash<QString, QFont> made;
     for (QWidget* widget : std::as_const(widgets)) {
         if (const auto parts = DesignFontOf(widget)) {
-            if (ExplicitlyHidden(widget)) {
+            if (Covered(widget, root)) {
                 new FontOnShow(widget, fonts, *parts);
             } else {
                 const QString key = widget->property("designFont").toString();

@@ -11,6 +11,7 @@ class FontRegistry;
 //  - "designFont": "face,points" or "face,points,bold", through the
 //    registry's DesignFont, since a window file holds whole point sizes
 //    only; each control's font is set once, and that of a control hidden now
+//    (or inside a hidden one, as on a covered page)
 //    when it is first shown;
 //  - "foreColor": the caption colour;
 //  - "systemColours": drawn in the system's window colours, not on grey.

@@ -111,16 +111,22 @@ void ShowFocusMarks(QWidget* window) {
 }
 
 QIcon ProgramIcon() {
-    // The resources hold one picture per size, named by its size ("16.png"):
-    // the build states the sizes, so they are read from what it put there.
-    QIcon icon;
-    const QDir pictures(QStringLiteral(":/icons"));
-    for (const QString& name : pictures.entryList({QStringLiteral("*.png")}, QDir::Files)) {
-        const int size = QStringView(name).chopped(4).toInt();
-        if (size > 0)
-            icon.addFile(pictures.filePath(name), QSize(size, size));
-    }
-    return icon;
+    // Read once: every window that carries it then shares the same pictures,
+    // where reading the files again would hold up each window's first frame.
+    // Kept to the end of the process. The resources hold one picture per
+    // size, named by its size ("16.png"): the build states the sizes, so they
+    // are read from what it put there.
+    static const QIcon* const icon = [] {
+        auto* read = new QIcon;
+        const QDir pictures(QStringLiteral(":/icons"));
+        for (const QString& name : pictures.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+            const int size = QStringView(name).chopped(4).toInt();
+            if (size > 0)
+                read->addFile(pictures.filePath(name), QSize(size, size));
+        }
+        return read;
+    }();
+    return *icon;
 }
 
 namespace {

@@ -98,17 +98,20 @@ void WriteStyleAreas(const QWidget* w, const QString& path, const QString& capti
     }
 }
 
-// The window's picture in the screen's pixels, drawn as for the screen.
-bool Shoot(const QString& name, const QString& out) {
+// The window's picture in the screen's pixels, drawn as for the screen, in
+// files named `file` (the window's name unless given).
+bool Shoot(const QString& name, const QString& out, QString file = QString()) {
+    if (file.isEmpty())
+        file = name;
     Settle();
     QWidget* w = ShownWindow(name);
     if (!w) {
         std::fprintf(stderr, "window_pictures: no window %s\n", qPrintable(name));
         return false;
     }
-    WriteStyleAreas(w, out + name + ".txt", out + name + ".captions");
+    WriteStyleAreas(w, out + file + ".txt", out + file + ".captions");
     const QImage picture = w->grab().toImage();
-    return picture.convertToFormat(QImage::Format_RGB32).save(out + name + ".png");
+    return picture.convertToFormat(QImage::Format_RGB32).save(out + file + ".png");
 }
 
 void Click(QWidget* window, const char* name) {
@@ -160,13 +163,21 @@ int main(int argc, char* argv[]) {
             edit->setFocus();
             QTest::keyClicks(edit, QLatin1String(text));
         };
+        // Each covered page as it comes up: wiz1-2 to wiz1-5.
+        const auto page = [&](int number) {
+            ok = Shoot(QStringLiteral("wiz1"), out, QStringLiteral("wiz1-%1").arg(number)) && ok;
+        };
         for (const char* step : {"btnf3", "Command2"})
             Click(w1, step);
+        page(2);
         type("Text1", "T");
         Click(w1, "Command4");
+        page(3);
         type("Text2", "Q0ABC");
         Click(w1, "Command6");
+        page(4);
         Click(w1, "Command3D2");
+        page(5);
         Click(w1, "Command10");
         ok = Shoot(QStringLiteral("WIZ2"), out) && ok;
     }

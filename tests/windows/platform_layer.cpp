@@ -137,8 +137,8 @@ private slots:
         QVERIFY(!HasFileNamed(folder.file("NOWHERE"), MessageNameOf(call)));
     }
 
-    // Each control's design font is set once; a control its window file hides
-    // gets its font when it is first shown.
+    // Each control's design font is set once; a control its window file hides,
+    // or one on a hidden page, gets its font when it is first shown.
     void designFontsSetOnceHiddenOnesWhenShown() {
         QWidget window;
         auto* shown = new QLabel("shown", &window);
@@ -148,6 +148,10 @@ private slots:
         other->setProperty("designFont", "Courier,12");
         hidden->setProperty("designFont", "Courier,10,bold");
         hidden->setVisible(false);
+        auto* page = new QWidget(&window);
+        auto* covered = new QLabel("covered", page);
+        covered->setProperty("designFont", "Courier,10,bold");
+        page->setVisible(false);
         QHash<QObject*, int> changes;
         struct Counter : QObject {
             QHash<QObject*, int>* changes;
@@ -158,7 +162,7 @@ private slots:
             }
         } counter;
         counter.changes = &changes;
-        for (QWidget* w : {shown, other, hidden})
+        for (QWidget* w : {shown, other, hidden, covered})
             w->installEventFilter(&counter);
         FontRegistry fonts;
         ApplyDesign(&window, fonts);
@@ -166,8 +170,14 @@ private slots:
         QCOMPARE(changes.value(other), 1);
         QCOMPARE(shown->font().pointSizeF(), 12.0);
         QCOMPARE(changes.value(hidden), 0);
+        QCOMPARE(changes.value(covered), 0);
         window.show();
         QCOMPARE(changes.value(hidden), 0);
+        QCOMPARE(changes.value(covered), 0);
+        page->show();
+        QCOMPARE(changes.value(covered), 1);
+        QCOMPARE(covered->font().pointSizeF(), 10.0);
+        QVERIFY(covered->font().bold());
         hidden->show();
         QCOMPARE(changes.value(hidden), 1);
         QCOMPARE(hidden->font().pointSizeF(), 10.0);

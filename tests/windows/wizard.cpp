@@ -218,10 +218,7 @@ private slots:
         QCOMPARE(z.c1<SSCommand>("Command3D9")->text(), QStringLiteral("SF9"));
         QCOMPARE(z.c1<SSCommand>("btnf2")->foreColor(), QColor(0xFF, 0, 0));
         QCOMPARE(z.c1<SSCommand>("Command3D2")->foreColor(), QColor(0, 0, 0xFF));
-        // Yes and No keep the design's default face, which is bold.
-        QVERIFY(z.c1("Command3D1")->font().bold());
         QVERIFY(!z.c1("btnf2")->font().bold());
-        QCOMPARE(z.c1("Label5")->font().pointSizeF(), 12.0);
         QCOMPARE(z.c1<QLabel>("Label9")->text(), QStringLiteral("Example:-  "));
         // Runs of spaces would hang at the line end in Qt, so the label shows
         // the lines they made; the designed caption is kept beside them.
@@ -235,6 +232,18 @@ private slots:
                      Spaces(93) + QStringLiteral("If So Then Enter The FREQ/POWER Text Here."));
         // The first control in the tab order takes the focus.
         QCOMPARE(QApplication::focusWidget(), z.c1("Command1"));
+        // A covered page's controls have their design's faces as it shows.
+        z.click1("btnf3");
+        z.click1("Command2");
+        z.type1("Text1", "T");
+        z.click1("Command4");
+        QCOMPARE(z.page(), 3);
+        QCOMPARE(z.c1("Label5")->font().pointSizeF(), 12.0);
+        z.type1("Text2", "Q0ABC");
+        z.click1("Command6");
+        QCOMPARE(z.page(), 4);
+        // Yes and No keep the design's default face, which is bold.
+        QVERIFY(z.c1("Command3D1")->font().bold());
     }
 
     void secondWindowAsBuilt() {
@@ -288,10 +297,14 @@ private slots:
         QCOMPARE(review->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(review->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(z.c2<QLabel>("Label3")->textFormat(), Qt::PlainText);
-        QVERIFY(z.c2("Command3D1")->font().bold());
         QCOMPARE(z.c2<SSCommand>("Command3D1")->foreColor(), QColor(0xFF, 0, 0));
         QCOMPARE(z.c2<QRadioButton>("Option1")->palette().color(QPalette::ButtonText),
                  QColor(0, 0, 0xFF));
+        // The review page's Save, bold as that page shows.
+        z.click2("Command2");
+        z.click2("Command4");
+        QCOMPARE(z.page2(), 3);
+        QVERIFY(z.c2("Command3D1")->font().bold());
     }
 
     // The focus chain follows the windows' tab order, whatever is covered.
