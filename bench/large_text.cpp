@@ -17,12 +17,12 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
 
 #include "composer/frm_main.h"
+#include "controls/file_list_box.h"
 #include "platform/file_dialog.h"
 #include "platform/msgbox.h"
 #include "store/program_state.h"
@@ -172,7 +172,7 @@ int main(int argc, char* argv[]) {
     const auto sigList = [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->windowTitle() == QStringLiteral("Select Signature") && w->isVisible())
-                return w->findChild<QListWidget*>(QStringLiteral("File1"));
+                return w->findChild<FileListBox*>(QStringLiteral("File1"));
         std::fprintf(stderr, "no signature window\n");
         std::exit(1);
     };
@@ -226,7 +226,7 @@ int main(int argc, char* argv[]) {
     actions.push_back(
         {.name = "a signature of 10,000 lines",
          .prepare = pickSignature,
-         .program = [&] { sigList()->setCurrentRow(0); },
+         .program = [&] { emit sigList()->picked(0); },
          .bare =
              [&] {
                  AppendAtEnd(bare, fileText(QStringLiteral("long.sig"))

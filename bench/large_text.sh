@@ -8,22 +8,12 @@
 #   bench/large_text.sh [ROUNDS] [focus]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build/bench"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j"${JOBS:-4}" --target large_text >/dev/null
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-cp -r "$root/examples/terminal" "$work/terminal"
-mkdir -m 700 "$work/runtime"
+source "$root/bench/lib.sh"
+bench_build large_text
+bench_work
 platform=${PLATFORM:-offscreen}
 [ "${2:-}" = focus ] && platform=xcb
-if [ "$platform" = xcb ]; then
-    exec 9<> "$work/displayfd"
-    Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    while [ ! -s "$work/displayfd" ]; do sleep 0.05; done
-    export DISPLAY=":$(head -n1 "$work/displayfd")"
-fi
+if [ "$platform" = xcb ]; then bench_display; fi
 if [ "${2:-}" = focus ]; then
     head -c 1000000 /dev/zero | tr '\0' 'x' | xclip -selection clipboard -i &
     for _ in $(seq 100); do xclip -selection clipboard -o -t TARGETS >/dev/null 2>&1 && break; sleep 0.05; done
