@@ -103,6 +103,14 @@ void HoldMenuBarFont(QWidget* widget) {
     widget->setFont(font);
 }
 
+// The 96-dpi size of a style's size that the style scaled by the font dpi and
+// cut to whole pixels: the least whole size that it cuts to that. Rounding
+// back instead misses by a pixel below 96 dpi (at 72, 14 is cut to 10, which
+// rounds back to 13).
+int DesignPixels(int size) {
+    return static_cast<int>(std::ceil(ScreenPoints(size) - 1e-9));
+}
+
 // The style's sizes that grow with the font dpi (an option button's circle,
 // a scroll bar's width), held to their 96-dpi size as the text is, so that
 // nothing is pushed out of the place the window gives it.
@@ -121,7 +129,7 @@ public:
         case PM_ScrollBarSliderMin:
         case PM_RadioButtonLabelSpacing:
         case PM_CheckBoxLabelSpacing:
-            return static_cast<int>(std::lround(ScreenPoints(size)));
+            return DesignPixels(size);
         default:
             return size;
         }

@@ -8,8 +8,8 @@
 // screen's ratio: menu bars, scroll bars, a combo box's arrow and rim, the
 // faces of the buttons (their captions are checked apart:
 // OUTDIR/<window>.captions) and the rims of framed labels, lists and text
-// boxes. The process is started with the scale under test
-// in QT_SCALE_FACTOR.
+// boxes; the scroll bars alone again in OUTDIR/<window>.bars. The process is started with the scale
+// under test in QT_SCALE_FACTOR.
 #include <cstdio>
 
 #include <QAbstractScrollArea>
@@ -55,13 +55,16 @@ QString RectLine(const QWidget* window, const QWidget* widget, QRect rect) {
         .arg(rect.height());
 }
 
-void WriteStyleAreas(const QWidget* w, const QString& path, const QString& captionsPath) {
-    QString areas, captions;
+void WriteStyleAreas(const QWidget* w, const QString& path, const QString& captionsPath,
+                     const QString& barsPath) {
+    QString areas, captions, bars;
     for (const QWidget* c : w->findChildren<QWidget*>()) {
         if (!c->isVisible())
             continue;
         if (qobject_cast<const QMenuBar*>(c) || qobject_cast<const QScrollBar*>(c))
             areas += RectLine(w, c, c->rect());
+        if (qobject_cast<const QScrollBar*>(c))
+            bars += RectLine(w, c, c->rect());
         if (qobject_cast<const QPushButton*>(c)) {
             areas += RectLine(w, c, c->rect());
             captions += RectLine(w, c, c->rect());
@@ -91,7 +94,8 @@ void WriteStyleAreas(const QWidget* w, const QString& path, const QString& capti
                 areas += RectLine(w, c, rim);
         }
     }
-    for (const auto& [file, text] : {std::pair{path, areas}, std::pair{captionsPath, captions}}) {
+    for (const auto& [file, text] :
+         {std::pair{path, areas}, std::pair{captionsPath, captions}, std::pair{barsPath, bars}}) {
         QFile f(file);
         if (f.open(QIODevice::WriteOnly))
             f.write(text.toLatin1());
@@ -109,7 +113,7 @@ bool Shoot(const QString& name, const QString& out, QString file = QString()) {
         std::fprintf(stderr, "window_pictures: no window %s\n", qPrintable(name));
         return false;
     }
-    WriteStyleAreas(w, out + file + ".txt", out + file + ".captions");
+    WriteStyleAreas(w, out + file + ".txt", out + file + ".captions", out + file + ".bars");
     const QImage picture = w->grab().toImage();
     return picture.convertToFormat(QImage::Format_RGB32).save(out + file + ".png");
 }

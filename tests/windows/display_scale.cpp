@@ -60,6 +60,9 @@ struct Pictures {
     std::vector<QRect> styleAreas(const QString& window) const {
         return ReadRects(folder + QLatin1Char('/') + window + QStringLiteral(".txt"));
     }
+    std::vector<QRect> scrollBars(const QString& window) const {
+        return ReadRects(folder + QLatin1Char('/') + window + QStringLiteral(".bars"));
+    }
     std::vector<QRect> captions(const QString& window) const {
         return ReadRects(folder + QLatin1Char('/') + window + QStringLiteral(".captions"));
     }
@@ -73,7 +76,7 @@ class DisplayScaleTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
-    Pictures at1_, at2_, at15_, dpi144_;
+    Pictures at1_, at2_, at15_, dpi144_, dpi72_;
 
     // The pictures at a scale, or with scaling off at a font dpi.
     Pictures Take(const QString& scale, const QString& fontDpi = {}) {
@@ -112,8 +115,10 @@ private slots:
         at2_ = Take(QStringLiteral("2"));
         at15_ = Take(QStringLiteral("1.5"));
         dpi144_ = Take(QStringLiteral("1"), QStringLiteral("144"));
+        // Xft.dpi 144 rounded to a ratio of 2 leaves a font dpi of 72.
+        dpi72_ = Take(QStringLiteral("1"), QStringLiteral("72"));
         QVERIFY(!at1_.folder.isEmpty() && !at2_.folder.isEmpty() && !at15_.folder.isEmpty() &&
-                !dpi144_.folder.isEmpty());
+                !dpi144_.folder.isEmpty() && !dpi72_.folder.isEmpty());
     }
 
     // At 2 each pixel the program draws is a block of two by two of the pixel
@@ -186,24 +191,42 @@ private slots:
         QCOMPARE(newColours, 0);
     }
 
-    // With the desktop's scaling off and a font dpi of 144 the windows keep
+    // With the desktop's scaling off and a font dpi of 144 (or of 72, as
+    // Xft.dpi 144 with the ratio rounded to 2 leaves it) the windows keep
     // their layout and their text to it: the same size, the same pixels but
     // where the style draws (which keeps its own sizes of 96 dpi there too).
-    void heldToLayoutAtFontDpi144_data() { AddWindowRows(); }
-    void heldToLayoutAtFontDpi144() {
+    void heldToLayoutAtFontDpi_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("fontDpi");
+        for (const int dpi : {144, 72})
+            for (const QString& w : kWindows)
+                QTest::addRow("%d %s", dpi, qPrintable(w)) << w << dpi;
+    }
+    void heldToLayoutAtFontDpi() {
         QFETCH(QString, window);
-        const QImage one = at1_.of(window), held = dpi144_.of(window);
+        QFETCH(int, fontDpi);
+        const Pictures& at = fontDpi == 144 ? dpi144_ : dpi72_;
+        const QImage one = at1_.of(window), held = at.of(window);
         QVERIFY(!one.isNull());
         QCOMPARE(held.size(), one.size());
         auto style = at1_.styleAreas(window);
-        const auto heldStyle = dpi144_.styleAreas(window);
+        const auto heldStyle = at.styleAreas(window);
         style.insert(style.end(), heldStyle.begin(), heldStyle.end());
         QCOMPARE(heldStyle.size(), at1_.styleAreas(window).size());
         int wrong = 0;
+        QPoint first;
         for (int y = 0; y < one.height(); ++y)
             for (int x = 0; x < one.width(); ++x)
-                wrong += !Inside(style, {x, y}, 1) && one.pixel(x, y) != held.pixel(x, y);
-        QCOMPARE(wrong, 0);
+                if (!Inside(style, {x, y}, 1) && one.pixel(x, y) != held.pixel(x, y) &&
+                    wrong++ == 0)
+                    first = {x, y};
+        QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 pixels differ, the first at %2,%3")
+                                            .arg(wrong)
+                                            .arg(first.x())
+                                            .arg(first.y())));
+        // The scroll bars keep their 96-dpi width too, and so leave the text
+        // boxes' room as it was.
+        QCOMPARE(at.scrollBars(window), at1_.scrollBars(window));
     }
 };
 
