@@ -8,7 +8,9 @@
 // screen's ratio: menu bars, scroll bars, a combo box's arrow and rim, the
 // faces of the buttons (their captions are checked apart:
 // OUTDIR/<window>.captions) and the rims of framed labels, lists and text
-// boxes; the scroll bars alone again in OUTDIR/<window>.bars. The process is started with the scale
+// boxes; the scroll bars alone again in OUTDIR/<window>.bars. And
+// OUTDIR/icon-<size>.png: the program icon's picture that the window system
+// is given for each of the icon's sizes. The process is started with the scale
 // under test in QT_SCALE_FACTOR.
 #include <cstdio>
 
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +32,7 @@
 
 #include "composer/frm_main.h"
 #include "platform/msgbox.h"
+#include "platform/window_setup.h"
 #include "store/program_state.h"
 
 namespace {
@@ -132,6 +136,11 @@ int main(int argc, char* argv[]) {
     QApplication::setCursorFlashTime(0);
     SetMsgBoxAnswerer([](const QString&, MsgBoxType, const QString&) { return MsgBoxAnswer::Ok; });
     const QString out = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
+    // As the window system's platform asks for a window's icon: each size the
+    // icon has, at the desktop's scale.
+    const QIcon icon = ProgramIcon();
+    for (const QSize& size : icon.availableSizes())
+        icon.pixmap(size).toImage().save(out + QStringLiteral("icon-%1.png").arg(size.width()));
     ProgramState state;
     state.ProgramFolder = QString::fromLocal8Bit(argv[1]);
     FrmMain main(state);

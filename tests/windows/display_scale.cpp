@@ -156,6 +156,43 @@ private slots:
                                             .arg(first.y())));
     }
 
+    // The program icon as the window system is given it: at every scale each
+    // picture is one of the icon's own sizes as drawn, never one smoothed from
+    // another size to the size times the scale, and none given twice.
+    void iconPicturesAsDrawn_data() {
+        QTest::addColumn<QString>("scale");
+        for (const char* scale : {"1", "1.5", "2"})
+            QTest::newRow(scale) << QString::fromLatin1(scale);
+    }
+    void iconPicturesAsDrawn() {
+        QFETCH(QString, scale);
+        const Pictures& at = scale == QLatin1String("1")     ? at1_
+                             : scale == QLatin1String("1.5") ? at15_
+                                                             : at2_;
+        const QDir sizes(QStringLiteral(BT_SOURCE_DIR "/resources/icons/hicolor"));
+        QList<QImage> drawn;
+        for (const QString& size : sizes.entryList({QStringLiteral("*x*")}, QDir::Dirs))
+            drawn.append(QImage(sizes.filePath(size) + QStringLiteral("/apps/bramtove.png"))
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        const QStringList given =
+            QDir(at.folder).entryList({QStringLiteral("icon-*.png")}, QDir::Files);
+        // At 100 % every size is given; at a scale the sizes whose picture
+        // would be the same as a smaller one's are left out.
+        if (scale == QLatin1String("1"))
+            QCOMPARE(given.size(), drawn.size());
+        QVERIFY(!given.isEmpty());
+        QList<QImage> seen;
+        for (const QString& name : given) {
+            const QImage picture = QImage(at.folder + QLatin1Char('/') + name)
+                                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QVERIFY2(drawn.contains(picture) && !seen.contains(picture),
+                     qPrintable(name + QStringLiteral(
+                                           " is %1 pixels wide: no size as drawn, or given twice")
+                                           .arg(picture.width())));
+            seen.append(picture);
+        }
+    }
+
     // At 1.5 every pixel at 1 is found where the scale puts it, so every
     // advance is the strike's at the layout's place and every caption fits as
     // at 1; and no colour is there that the picture at 1 lacks: no glyph is
