@@ -9,11 +9,15 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QVariant>
 
 #include <optional>
@@ -134,10 +138,51 @@ public:
             return size;
         }
     }
+    // Drawn into a window's 96-dpi picture on a scaled screen (see
+    // DrawEnlarged), the painter's device is still the widget, of the screen's
+    // ratio, and the toolkit draws the lines of a box, a panel or a line frame
+    // one screen pixel wide: half a pixel of the picture, grey. Drawn on a
+    // picture of the ratio the painting lands on, they keep their pixels.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const QPaintDevice* target =
+            painter->paintEngine() ? painter->paintEngine()->paintDevice() : nullptr;
+        if (element != CE_ShapedFrame || !target || option->rect.isEmpty() ||
+            target->devicePixelRatio() == painter->device()->devicePixelRatio()) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const qreal ratio = target->devicePixelRatio();
+        QImage frame(option->rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        frame.setDevicePixelRatio(ratio);
+        frame.fill(Qt::transparent);
+        QPainter framePainter(&frame);
+        framePainter.translate(-option->rect.topLeft());
+        QProxyStyle::drawControl(element, option, &framePainter, widget);
+        framePainter.end();
+        painter->drawImage(option->rect.topLeft(), frame);
+    }
 };
 
+// The frames whose lines the toolkit draws for the device's ratio.
+bool LinedFrame(const QWidget* widget) {
+    const auto* frame = qobject_cast<const QFrame*>(widget);
+    if (!frame)
+        return false;
+    switch (frame->frameShape()) {
+    case QFrame::Box:
+    case QFrame::Panel:
+    case QFrame::WinPanel:
+    case QFrame::HLine:
+    case QFrame::VLine:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void HoldStyleSizes(QWidget* widget) {
-    if (ScreenPoints(1.0) == 1.0)
+    if (ScreenPoints(1.0) == 1.0 && (qApp->devicePixelRatio() == 1.0 || !LinedFrame(widget)))
         return;
     static HeldStyle* held = [] {
         // Over a style of the same kind as the program's, which the proxy owns.

@@ -7,11 +7,11 @@
 // window's layout pixels) of what the toolkit's style draws there for the
 // screen's ratio: menu bars, scroll bars, a combo box's arrow and rim, the
 // faces of the buttons (their captions are checked apart:
-// OUTDIR/<window>.captions) and the rims of framed labels, lists and text
-// boxes; the scroll bars alone again in OUTDIR/<window>.bars. And
-// OUTDIR/icon-<size>.png: the program icon's picture that the window system
-// is given for each of the icon's sizes. The process is started with the scale
-// under test in QT_SCALE_FACTOR.
+// OUTDIR/<window>.captions) and the rims of lists and text boxes (a framed
+// label's rim is the program's: it is drawn as at 96 dpi); the scroll bars alone again in
+// OUTDIR/<window>.bars. And OUTDIR/icon-<size>.png: the program icon's picture that the window
+// system is given for each of the icon's sizes. The process is started with the scale under test in
+// QT_SCALE_FACTOR.
 #include <cstdio>
 
 #include <QAbstractScrollArea>
@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
@@ -81,12 +80,10 @@ void WriteStyleAreas(const QWidget* w, const QString& path, const QString& capti
                               combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                              QStyle::SC_ComboBoxArrow, combo));
         }
-        // The rims of framed labels, of lists and text boxes, and of combo boxes.
+        // The rims of lists and text boxes, and of combo boxes.
         int f = 0;
-        if (const auto* frame = qobject_cast<const QFrame*>(c);
-            frame &&
-            (qobject_cast<const QLabel*>(c) || qobject_cast<const QAbstractScrollArea*>(c)))
-            f = frame->frameWidth();
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(c))
+            f = area->frameWidth();
         if (qobject_cast<const QComboBox*>(c))
             f = 3;
         if (f > 0) {
