@@ -138,6 +138,26 @@ public:
             return size;
         }
     }
+    // A combo box's arrow button, which the style widens with the font dpi
+    // at the cost of the text field, held to its 96-dpi width.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_ComboBox || ScreenPoints(1.0) == 1.0 ||
+            (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField))
+            return rect;
+        const QRect arrow = QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget);
+        if (arrow.isEmpty())
+            return rect;
+        const int width = DesignPixels(arrow.width() - 1) + 1;
+        const QRect held(option->rect.right() - 1 - width, option->rect.top(), width,
+                         option->rect.height());
+        if (part == SC_ComboBoxArrow)
+            return visualRect(option->direction, option->rect, held);
+        QRect field = visualRect(option->direction, option->rect, rect);
+        field.setRight(held.left() - 1);
+        return visualRect(option->direction, option->rect, field);
+    }
     // Drawn into a window's 96-dpi picture on a scaled screen (see
     // DrawEnlarged), the painter's device is still the widget, of the screen's
     // ratio, and the toolkit draws the lines of a box, a panel or a line frame

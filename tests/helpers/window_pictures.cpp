@@ -8,10 +8,11 @@
 // screen's ratio: menu bars, scroll bars, a combo box's arrow and rim, the
 // faces of the buttons (their captions are checked apart:
 // OUTDIR/<window>.captions) and the rims of lists and text boxes (a framed
-// label's rim is the program's: it is drawn as at 96 dpi); the scroll bars alone again in
-// OUTDIR/<window>.bars. And OUTDIR/icon-<size>.png: the program icon's picture that the window
-// system is given for each of the icon's sizes. The process is started with the scale under test in
-// QT_SCALE_FACTOR.
+// label's rim is the program's: it is drawn as at 96 dpi); the style's parts
+// that are sized by the font dpi (scroll bars, a combo box's arrow) alone
+// again in OUTDIR/<window>.bars. And OUTDIR/icon-<size>.png: the program
+// icon's picture that the window system is given for each of the icon's
+// sizes. The process is started with the scale under test in QT_SCALE_FACTOR.
 #include <cstdio>
 
 #include <QAbstractScrollArea>
@@ -76,9 +77,10 @@ void WriteStyleAreas(const QWidget* w, const QString& path, const QString& capti
             QStyleOptionComboBox option;
             option.initFrom(combo);
             option.editable = combo->isEditable();
-            areas += RectLine(w, c,
-                              combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                             QStyle::SC_ComboBoxArrow, combo));
+            const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                               QStyle::SC_ComboBoxArrow, combo);
+            areas += RectLine(w, c, arrow);
+            bars += RectLine(w, c, arrow);
         }
         // The rims of lists and text boxes, and of combo boxes.
         int f = 0;

@@ -60,7 +60,7 @@ struct Pictures {
     std::vector<QRect> styleAreas(const QString& window) const {
         return ReadRects(folder + QLatin1Char('/') + window + QStringLiteral(".txt"));
     }
-    std::vector<QRect> scrollBars(const QString& window) const {
+    std::vector<QRect> sizedParts(const QString& window) const {
         return ReadRects(folder + QLatin1Char('/') + window + QStringLiteral(".bars"));
     }
     std::vector<QRect> captions(const QString& window) const {
@@ -261,9 +261,10 @@ private slots:
                                             .arg(wrong)
                                             .arg(first.x())
                                             .arg(first.y())));
-        // The scroll bars keep their 96-dpi width too, and so leave the text
-        // boxes' room as it was.
-        QCOMPARE(at.scrollBars(window), at1_.scrollBars(window));
+        // The scroll bars and a combo box's arrow button keep their 96-dpi
+        // width too, and so leave the text boxes' and the call box's room as it
+        // was.
+        QCOMPARE(at.sizedParts(window), at1_.sizedParts(window));
     }
 };
 
