@@ -58,8 +58,8 @@ grab() { # ID FILE
 keys() { xdotool key --delay 60 "$@"; }
 
 shoot_setting() { # NAME
-    local name=$1 spec=${settings[$1]} xft="" env=() item
-    for item in $spec; do
+    local name=$1 given=${settings[$1]} xft="" env=() item
+    for item in $given; do
         case $item in xft=*) xft=${item#xft=} ;; *) env+=("$item") ;; esac
     done
     local dir="$out/$name"
