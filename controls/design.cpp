@@ -9,11 +9,15 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QVariant>
 
 #include <optional>
@@ -103,6 +107,14 @@ void HoldMenuBarFont(QWidget* widget) {
     widget->setFont(font);
 }
 
+// The 96-dpi size of a style's size that the style scaled by the font dpi and
+// cut to whole pixels: the least whole size that it cuts to that. Rounding
+// back instead misses by a pixel below 96 dpi (at 72, 14 is cut to 10, which
+// rounds back to 13).
+int DesignPixels(int size) {
+    return static_cast<int>(std::ceil(ScreenPoints(size) - 1e-9));
+}
+
 // The style's sizes that grow with the font dpi (an option button's circle,
 // a scroll bar's width), held to their 96-dpi size as the text is, so that
 // nothing is pushed out of the place the window gives it.
@@ -121,15 +133,76 @@ public:
         case PM_ScrollBarSliderMin:
         case PM_RadioButtonLabelSpacing:
         case PM_CheckBoxLabelSpacing:
-            return static_cast<int>(std::lround(ScreenPoints(size)));
+            return DesignPixels(size);
         default:
             return size;
         }
     }
+    // A combo box's arrow button, which the style widens with the font dpi
+    // at the cost of the text field, held to its 96-dpi width.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_ComboBox || ScreenPoints(1.0) == 1.0 ||
+            (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField))
+            return rect;
+        const QRect arrow = QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget);
+        if (arrow.isEmpty())
+            return rect;
+        const int width = DesignPixels(arrow.width() - 1) + 1;
+        const QRect held(option->rect.right() - 1 - width, option->rect.top(), width,
+                         option->rect.height());
+        if (part == SC_ComboBoxArrow)
+            return visualRect(option->direction, option->rect, held);
+        QRect field = visualRect(option->direction, option->rect, rect);
+        field.setRight(held.left() - 1);
+        return visualRect(option->direction, option->rect, field);
+    }
+    // Drawn into a window's 96-dpi picture on a scaled screen (see
+    // DrawEnlarged), the painter's device is still the widget, of the screen's
+    // ratio, and the toolkit draws the lines of a box, a panel or a line frame
+    // one screen pixel wide: half a pixel of the picture, grey. Drawn on a
+    // picture of the ratio the painting lands on, they keep their pixels.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const QPaintDevice* target =
+            painter->paintEngine() ? painter->paintEngine()->paintDevice() : nullptr;
+        if (element != CE_ShapedFrame || !target || option->rect.isEmpty() ||
+            target->devicePixelRatio() == painter->device()->devicePixelRatio()) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const qreal ratio = target->devicePixelRatio();
+        QImage frame(option->rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        frame.setDevicePixelRatio(ratio);
+        frame.fill(Qt::transparent);
+        QPainter framePainter(&frame);
+        framePainter.translate(-option->rect.topLeft());
+        QProxyStyle::drawControl(element, option, &framePainter, widget);
+        framePainter.end();
+        painter->drawImage(option->rect.topLeft(), frame);
+    }
 };
 
+// The frames whose lines the toolkit draws for the device's ratio.
+bool LinedFrame(const QWidget* widget) {
+    const auto* frame = qobject_cast<const QFrame*>(widget);
+    if (!frame)
+        return false;
+    switch (frame->frameShape()) {
+    case QFrame::Box:
+    case QFrame::Panel:
+    case QFrame::WinPanel:
+    case QFrame::HLine:
+    case QFrame::VLine:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void HoldStyleSizes(QWidget* widget) {
-    if (ScreenPoints(1.0) == 1.0)
+    if (ScreenPoints(1.0) == 1.0 && (qApp->devicePixelRatio() == 1.0 || !LinedFrame(widget)))
         return;
     static HeldStyle* held = [] {
         // Over a style of the same kind as the program's, which the proxy owns.

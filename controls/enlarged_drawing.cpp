@@ -30,6 +30,8 @@ QWidget* PictureRoot(QWidget* widget) {
     return nullptr;
 }
 
+void SharpenPictures(QWidget* window);
+
 class EnlargedPainting : public QObject {
 public:
     using QObject::QObject;
@@ -40,6 +42,8 @@ public:
             // Anything else may change what the windows show.
             if (pictureRoot_)
                 pictureRoot_ = nullptr;
+            if (event->type() == QEvent::ScreenChangeInternal)
+                ScreenChanged(watched);
             return false;
         }
         if (!watched->isWidgetType())
@@ -55,6 +59,13 @@ public:
     }
 
 private:
+    static void ScreenChanged(QObject* watched) {
+        if (!watched->isWidgetType())
+            return;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() && widget->property(Enlarged).toBool())
+            SharpenPictures(widget);
+    }
     void Paint(QWidget* widget, QWidget* root, const QRegion& region) {
         const QPoint offset = widget->mapTo(root, QPoint(0, 0));
         QRegion area = region.translated(offset);
@@ -110,26 +121,43 @@ bool AnyScaledScreen() {
 
 void WatchPainting() {
     static EnlargedPainting* painting = nullptr;
-    if (painting || !AnyScaledScreen())
+    static const bool watchingScreens = [] {
+        // A screen of another scale plugged in later is followed too.
+        QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, [] { WatchPainting(); });
+        return true;
+    }();
+    if (painting || !watchingScreens || !AnyScaledScreen())
         return;
     painting = new EnlargedPainting(qApp);
     qApp->installEventFilter(painting);
 }
 
+const char* const AsDrawn = "pictureAsDrawn";
+const char* const Sharpened = "pictureSharpened";
+
 // A label's picture at the screen's ratio, each pixel a block of the
-// screen's: the toolkit would otherwise smooth it to that ratio itself.
+// screen's: the toolkit would otherwise smooth it to that ratio itself. Done
+// again from the picture as drawn whenever the window moves to a screen of
+// another ratio, and undone on a screen of 1.
 void SharpenPictures(QWidget* window) {
     const qreal ratio = window->devicePixelRatioF();
-    if (ratio == 1.0)
-        return;
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        const QPixmap picture = label->pixmap();
-        if (picture.isNull() || picture.devicePixelRatio() != 1.0)
+        const QPixmap shown = label->pixmap();
+        // On a screen of 1 a picture never sharpened is left as it is.
+        if (shown.isNull() || (ratio == 1.0 && !label->property(AsDrawn).isValid()))
             continue;
-        QPixmap sharp =
-            picture.scaled(picture.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        // A picture the program has put there since is the one drawn.
+        if (shown.cacheKey() != label->property(Sharpened).toLongLong())
+            label->setProperty(AsDrawn, shown);
+        const QPixmap picture = label->property(AsDrawn).value<QPixmap>();
+        if (picture.devicePixelRatio() != 1.0)
+            continue;
+        QPixmap sharp = ratio == 1.0 ? picture
+                                     : picture.scaled(picture.size() * ratio, Qt::IgnoreAspectRatio,
+                                                      Qt::FastTransformation);
         sharp.setDevicePixelRatio(ratio);
         label->setPixmap(sharp);
+        label->setProperty(Sharpened, label->pixmap().cacheKey());
     }
 }
 } // namespace

@@ -1,6 +1,8 @@
 #include "platform/window_setup.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -8,6 +10,9 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
@@ -110,6 +115,53 @@ void ShowFocusMarks(QWidget* window) {
     new FocusMarksOnShow(window);
 }
 
+namespace {
+// The program icon's pictures, each only at the size it was drawn for. On a
+// scaled desktop the window system asks for each size times the scale (44 for
+// 22 at 200 %), which the toolkit would smooth from the next size; here it is
+// given the nearest picture at least that large, as drawn, and scales it
+// itself if it must.
+class DrawnSizes : public QIconEngine {
+public:
+    explicit DrawnSizes(std::map<int, QPixmap> pictures) : pictures_(std::move(pictures)) {}
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override { return Nearest(size); }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal) override {
+        return Nearest(size);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        painter->drawPixmap(rect, Nearest(rect.size() * painter->device()->devicePixelRatio()));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return Nearest(size).size().boundedTo(size);
+    }
+    // Each size whose picture at the desktop's ratio is not already given for
+    // a smaller one: the window system then gets each picture once.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        const qreal ratio = qApp->devicePixelRatio();
+        QList<QSize> sizes;
+        qint64 last = 0;
+        for (const auto& [side, picture] : pictures_) {
+            const qint64 given = Nearest(picture.size() * ratio).cacheKey();
+            if (given != last)
+                sizes.append(picture.size());
+            last = given;
+        }
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new DrawnSizes(pictures_); }
+    bool isNull() override { return pictures_.empty(); }
+
+private:
+    QPixmap Nearest(const QSize& size) const {
+        if (pictures_.empty())
+            return {};
+        const auto larger = pictures_.lower_bound(std::max(size.width(), size.height()));
+        return larger != pictures_.end() ? larger->second : pictures_.rbegin()->second;
+    }
+    std::map<int, QPixmap> pictures_;
+};
+} // namespace
+
 QIcon ProgramIcon() {
     // Read once: every window that carries it then shares the same pictures,
     // where reading the files again would hold up each window's first frame.
@@ -117,14 +169,14 @@ QIcon ProgramIcon() {
     // size, named by its size ("16.png"): the build states the sizes, so they
     // are read from what it put there.
     static const QIcon* const icon = [] {
-        auto* read = new QIcon;
-        const QDir pictures(QStringLiteral(":/icons"));
-        for (const QString& name : pictures.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+        std::map<int, QPixmap> pictures;
+        const QDir files(QStringLiteral(":/icons"));
+        for (const QString& name : files.entryList({QStringLiteral("*.png")}, QDir::Files)) {
             const int size = QStringView(name).chopped(4).toInt();
             if (size > 0)
-                read->addFile(pictures.filePath(name), QSize(size, size));
+                pictures.emplace(size, QPixmap(files.filePath(name)));
         }
-        return read;
+        return new QIcon(new DrawnSizes(std::move(pictures)));
     }();
     return *icon;
 }

@@ -7,9 +7,12 @@
 // window's layout pixels) of what the toolkit's style draws there for the
 // screen's ratio: menu bars, scroll bars, a combo box's arrow and rim, the
 // faces of the buttons (their captions are checked apart:
-// OUTDIR/<window>.captions) and the rims of framed labels, lists and text
-// boxes. The process is started with the scale under test
-// in QT_SCALE_FACTOR.
+// OUTDIR/<window>.captions) and the rims of lists and text boxes (a framed
+// label's rim is the program's: it is drawn as at 96 dpi); the style's parts
+// that are sized by the font dpi (scroll bars, a combo box's arrow) alone
+// again in OUTDIR/<window>.bars. And OUTDIR/icon-<size>.png: the program
+// icon's picture that the window system is given for each of the icon's
+// sizes. The process is started with the scale under test in QT_SCALE_FACTOR.
 #include <cstdio>
 
 #include <QAbstractScrollArea>
@@ -17,8 +20,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
@@ -29,6 +32,7 @@
 
 #include "composer/frm_main.h"
 #include "platform/msgbox.h"
+#include "platform/window_setup.h"
 #include "store/program_state.h"
 
 namespace {
@@ -55,13 +59,16 @@ QString RectLine(const QWidget* window, const QWidget* widget, QRect rect) {
         .arg(rect.height());
 }
 
-void WriteStyleAreas(const QWidget* w, const QString& path, const QString& captionsPath) {
-    QString areas, captions;
+void WriteStyleAreas(const QWidget* w, const QString& path, const QString& captionsPath,
+                     const QString& barsPath) {
+    QString areas, captions, bars;
     for (const QWidget* c : w->findChildren<QWidget*>()) {
         if (!c->isVisible())
             continue;
         if (qobject_cast<const QMenuBar*>(c) || qobject_cast<const QScrollBar*>(c))
             areas += RectLine(w, c, c->rect());
+        if (qobject_cast<const QScrollBar*>(c))
+            bars += RectLine(w, c, c->rect());
         if (qobject_cast<const QPushButton*>(c)) {
             areas += RectLine(w, c, c->rect());
             captions += RectLine(w, c, c->rect());
@@ -70,16 +77,15 @@ void WriteStyleAreas(const QWidget* w, const QString& path, const QString& capti
             QStyleOptionComboBox option;
             option.initFrom(combo);
             option.editable = combo->isEditable();
-            areas += RectLine(w, c,
-                              combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                             QStyle::SC_ComboBoxArrow, combo));
+            const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                               QStyle::SC_ComboBoxArrow, combo);
+            areas += RectLine(w, c, arrow);
+            bars += RectLine(w, c, arrow);
         }
-        // The rims of framed labels, of lists and text boxes, and of combo boxes.
+        // The rims of lists and text boxes, and of combo boxes.
         int f = 0;
-        if (const auto* frame = qobject_cast<const QFrame*>(c);
-            frame &&
-            (qobject_cast<const QLabel*>(c) || qobject_cast<const QAbstractScrollArea*>(c)))
-            f = frame->frameWidth();
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(c))
+            f = area->frameWidth();
         if (qobject_cast<const QComboBox*>(c))
             f = 3;
         if (f > 0) {
@@ -91,7 +97,8 @@ void WriteStyleAreas(const QWidget* w, const QString& path, const QString& capti
                 areas += RectLine(w, c, rim);
         }
     }
-    for (const auto& [file, text] : {std::pair{path, areas}, std::pair{captionsPath, captions}}) {
+    for (const auto& [file, text] :
+         {std::pair{path, areas}, std::pair{captionsPath, captions}, std::pair{barsPath, bars}}) {
         QFile f(file);
         if (f.open(QIODevice::WriteOnly))
             f.write(text.toLatin1());
@@ -109,7 +116,7 @@ bool Shoot(const QString& name, const QString& out, QString file = QString()) {
         std::fprintf(stderr, "window_pictures: no window %s\n", qPrintable(name));
         return false;
     }
-    WriteStyleAreas(w, out + file + ".txt", out + file + ".captions");
+    WriteStyleAreas(w, out + file + ".txt", out + file + ".captions", out + file + ".bars");
     const QImage picture = w->grab().toImage();
     return picture.convertToFormat(QImage::Format_RGB32).save(out + file + ".png");
 }
@@ -128,6 +135,11 @@ int main(int argc, char* argv[]) {
     QApplication::setCursorFlashTime(0);
     SetMsgBoxAnswerer([](const QString&, MsgBoxType, const QString&) { return MsgBoxAnswer::Ok; });
     const QString out = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
+    // As the window system's platform asks for a window's icon: each size the
+    // icon has, at the desktop's scale.
+    const QIcon icon = ProgramIcon();
+    for (const QSize& size : icon.availableSizes())
+        icon.pixmap(size).toImage().save(out + QStringLiteral("icon-%1.png").arg(size.width()));
     ProgramState state;
     state.ProgramFolder = QString::fromLocal8Bit(argv[1]);
     FrmMain main(state);

@@ -60,6 +60,9 @@ struct Pictures {
     std::vector<QRect> styleAreas(const QString& window) const {
         return ReadRects(folder + QLatin1Char('/') + window + QStringLiteral(".txt"));
     }
+    std::vector<QRect> sizedParts(const QString& window) const {
+        return ReadRects(folder + QLatin1Char('/') + window + QStringLiteral(".bars"));
+    }
     std::vector<QRect> captions(const QString& window) const {
         return ReadRects(folder + QLatin1Char('/') + window + QStringLiteral(".captions"));
     }
@@ -73,7 +76,7 @@ class DisplayScaleTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
-    Pictures at1_, at2_, at15_, dpi144_;
+    Pictures at1_, at2_, at15_, dpi144_, dpi72_;
 
     // The pictures at a scale, or with scaling off at a font dpi.
     Pictures Take(const QString& scale, const QString& fontDpi = {}) {
@@ -112,8 +115,10 @@ private slots:
         at2_ = Take(QStringLiteral("2"));
         at15_ = Take(QStringLiteral("1.5"));
         dpi144_ = Take(QStringLiteral("1"), QStringLiteral("144"));
+        // Xft.dpi 144 rounded to a ratio of 2 leaves a font dpi of 72.
+        dpi72_ = Take(QStringLiteral("1"), QStringLiteral("72"));
         QVERIFY(!at1_.folder.isEmpty() && !at2_.folder.isEmpty() && !at15_.folder.isEmpty() &&
-                !dpi144_.folder.isEmpty());
+                !dpi144_.folder.isEmpty() && !dpi72_.folder.isEmpty());
     }
 
     // At 2 each pixel the program draws is a block of two by two of the pixel
@@ -151,6 +156,43 @@ private slots:
                                             .arg(first.y())));
     }
 
+    // The program icon as the window system is given it: at every scale each
+    // picture is one of the icon's own sizes as drawn, never one smoothed from
+    // another size to the size times the scale, and none given twice.
+    void iconPicturesAsDrawn_data() {
+        QTest::addColumn<QString>("scale");
+        for (const char* scale : {"1", "1.5", "2"})
+            QTest::newRow(scale) << QString::fromLatin1(scale);
+    }
+    void iconPicturesAsDrawn() {
+        QFETCH(QString, scale);
+        const Pictures& at = scale == QLatin1String("1")     ? at1_
+                             : scale == QLatin1String("1.5") ? at15_
+                                                             : at2_;
+        const QDir sizes(QStringLiteral(BT_SOURCE_DIR "/resources/icons/hicolor"));
+        QList<QImage> drawn;
+        for (const QString& size : sizes.entryList({QStringLiteral("*x*")}, QDir::Dirs))
+            drawn.append(QImage(sizes.filePath(size) + QStringLiteral("/apps/bramtove.png"))
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        const QStringList given =
+            QDir(at.folder).entryList({QStringLiteral("icon-*.png")}, QDir::Files);
+        // At 100 % every size is given; at a scale the sizes whose picture
+        // would be the same as a smaller one's are left out.
+        if (scale == QLatin1String("1"))
+            QCOMPARE(given.size(), drawn.size());
+        QVERIFY(!given.isEmpty());
+        QList<QImage> seen;
+        for (const QString& name : given) {
+            const QImage picture = QImage(at.folder + QLatin1Char('/') + name)
+                                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QVERIFY2(drawn.contains(picture) && !seen.contains(picture),
+                     qPrintable(name + QStringLiteral(
+                                           " is %1 pixels wide: no size as drawn, or given twice")
+                                           .arg(picture.width())));
+            seen.append(picture);
+        }
+    }
+
     // At 1.5 every pixel at 1 is found where the scale puts it, so every
     // advance is the strike's at the layout's place and every caption fits as
     // at 1; and no colour is there that the picture at 1 lacks: no glyph is
@@ -186,24 +228,43 @@ private slots:
         QCOMPARE(newColours, 0);
     }
 
-    // With the desktop's scaling off and a font dpi of 144 the windows keep
+    // With the desktop's scaling off and a font dpi of 144 (or of 72, as
+    // Xft.dpi 144 with the ratio rounded to 2 leaves it) the windows keep
     // their layout and their text to it: the same size, the same pixels but
     // where the style draws (which keeps its own sizes of 96 dpi there too).
-    void heldToLayoutAtFontDpi144_data() { AddWindowRows(); }
-    void heldToLayoutAtFontDpi144() {
+    void heldToLayoutAtFontDpi_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("fontDpi");
+        for (const int dpi : {144, 72})
+            for (const QString& w : kWindows)
+                QTest::addRow("%d %s", dpi, qPrintable(w)) << w << dpi;
+    }
+    void heldToLayoutAtFontDpi() {
         QFETCH(QString, window);
-        const QImage one = at1_.of(window), held = dpi144_.of(window);
+        QFETCH(int, fontDpi);
+        const Pictures& at = fontDpi == 144 ? dpi144_ : dpi72_;
+        const QImage one = at1_.of(window), held = at.of(window);
         QVERIFY(!one.isNull());
         QCOMPARE(held.size(), one.size());
         auto style = at1_.styleAreas(window);
-        const auto heldStyle = dpi144_.styleAreas(window);
+        const auto heldStyle = at.styleAreas(window);
         style.insert(style.end(), heldStyle.begin(), heldStyle.end());
         QCOMPARE(heldStyle.size(), at1_.styleAreas(window).size());
         int wrong = 0;
+        QPoint first;
         for (int y = 0; y < one.height(); ++y)
             for (int x = 0; x < one.width(); ++x)
-                wrong += !Inside(style, {x, y}, 1) && one.pixel(x, y) != held.pixel(x, y);
-        QCOMPARE(wrong, 0);
+                if (!Inside(style, {x, y}, 1) && one.pixel(x, y) != held.pixel(x, y) &&
+                    wrong++ == 0)
+                    first = {x, y};
+        QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 pixels differ, the first at %2,%3")
+                                            .arg(wrong)
+                                            .arg(first.x())
+                                            .arg(first.y())));
+        // The scroll bars and a combo box's arrow button keep their 96-dpi
+        // width too, and so leave the text boxes' and the call box's room as it
+        // was.
+        QCOMPARE(at.sizedParts(window), at1_.sizedParts(window));
     }
 };
 
