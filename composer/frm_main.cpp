@@ -1,5 +1,6 @@
 #include "composer/frm_main.h"
 
+#include <span>
 #include <utility>
 
 #include <QAbstractItemView>
@@ -13,6 +14,7 @@
 #include "controls/design.h"
 #include "controls/focus_events.h"
 #include "controls/key_preview.h"
+#include "platform/font_warming.h"
 #include "platform/msgbox.h"
 #include "platform/text_file.h"
 #include "platform/toolkit_ahead.h"
@@ -152,6 +154,17 @@ void FrmMain::FinishStart() {
     ui_->Combo1->view()->setAccessibleName(ui_->Combo1->accessibleName());
     // The icon is drawn by the desktop, not in the window.
     setWindowIcon(ProgramIcon());
+    // The registrations above emptied the toolkit's font cache: the fonts of
+    // this window and of the supporting windows are made again while the
+    // operator has not yet reached for a key, so that no window's first
+    // frame waits for them.
+    QList<QFont> warm = FontsOfControls(this);
+    for (const auto& designFonts : {std::span<const char* const>(ShownDesignFonts),
+                                    std::span<const char* const>(SupportingDesignFonts)})
+        for (const char* designFont : designFonts)
+            warm << DesignFontFrom(QString::fromLatin1(designFont), fonts_, Strikes::RegisterLater);
+    warm << DesignFontFrom(nameDesignFont_, fonts_, Strikes::RegisterLater);
+    WarmFontsWhenIdle(this, warm, PrintableAscii());
 }
 
 void FrmMain::BringToFront() {

@@ -78,8 +78,24 @@ void AboutSurface::paintEvent(QPaintEvent*) {
         painter.drawText(0, baseline, row);
         baseline += metrics.lineSpacing();
     }
-    if (hasFocus())
+    markDrawn_ = ShowsFocusMark();
+    if (markDrawn_)
         DrawFocusMark(painter, rect());
+}
+
+bool AboutSurface::ShowsFocusMark() const {
+    // The rows are all the window holds, and the window closes as soon as it
+    // loses the focus: while it shows, they have the focus, or are to have it
+    // as the window is made active, a moment after its first frame. That frame
+    // shows the mark already, so the focus coming draws nothing again.
+    return hasFocus() ||
+           (window()->focusWidget() == this && !window()->isActiveWindow() && !focusedOnce_);
+}
+
+void AboutSurface::focusInEvent(QFocusEvent* event) {
+    focusedOnce_ = true;
+    if (!markDrawn_)
+        QWidget::focusInEvent(event);
 }
 
 void AboutSurface::DrawFocusMark(QPainter& painter, const QRect& area) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class FontRegistry;
+class QFocusEvent;
 class QPainter;
 class QRect;
 namespace Ui {
@@ -29,6 +30,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    // Whether the focus mark is drawn round the rows.
+    bool ShowsFocusMark() const;
+
+    bool markDrawn_ = false;   // at the last drawing
+    bool focusedOnce_ = false; // since the window was made
 };
 
 // The about window: frameless, the program's version and notices on teal.

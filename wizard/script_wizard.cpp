@@ -1,5 +1,7 @@
 #include "wizard/script_wizard.h"
 
+#include <QApplication>
+
 #include "wizard/wiz1.h"
 #include "wizard/wiz2.h"
 
@@ -9,7 +11,8 @@ ScriptWizard::ScriptWizard(ProgramState& state, FontRegistry& fonts, QWidget* ow
 ScriptWizard::~ScriptWizard() = default;
 
 void ScriptWizard::Open() {
-    if (!wiz1_ || !wiz1_->IsLoaded()) {
+    const bool fresh = !wiz1_ || !wiz1_->IsLoaded();
+    if (fresh) {
         // A wizard that was left goes whole; the next one starts afresh.
         wiz2_.clear();
         wiz1_ = new Wiz1(state_, fonts_, owner_);
@@ -17,6 +20,13 @@ void ScriptWizard::Open() {
         connect(wiz1_, &Wiz1::Ended, this, &ScriptWizard::End);
     }
     wiz1_->ShowAgain();
+    // The window system makes a new window active only once it is on the
+    // screen, after its first frame, which the focus coming then has drawn
+    // again. Made active here as well, the first window draws its first frame
+    // with the focus where it is, and the window system's word of it changes
+    // nothing.
+    if (fresh)
+        QApplication::setActiveWindow(wiz1_);
 }
 
 void ScriptWizard::ShowStationPage() {

@@ -124,6 +124,21 @@ private slots:
         }
     }
 
+    // The window's first frame, drawn before the window is made active, is
+    // already the rows as the active window shows them, focus mark included:
+    // the focus coming a moment later changes nothing to draw again.
+    void firstFrameAsActive() {
+        FontRegistry fonts;
+        About w(fonts);
+        QWidget* rows = w.centralWidget();
+        QVERIFY(!w.isActiveWindow());
+        const QImage expected = Expected(rows->size(), rows->font(), true);
+        QCOMPARE(rows->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+        w.show();
+        QTRY_VERIFY(rows->hasFocus());
+        QCOMPARE(rows->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+    }
+
     // A screen reader finds the rows as the window's static text, with the
     // focus, and reads every word of them.
     void rowsReadAloud() {

@@ -1076,6 +1076,22 @@ private slots:
         QCOMPARE(z.folder.read("kept"), old);
     }
 
+    // The wizard is the active window from its showing on, before its first
+    // frame is drawn: that frame shows the focus where it is, with nothing to
+    // draw again when the window system reports the window active.
+    void activeForItsFirstFrame() {
+        MainWindowFixture f;
+        FrmMain& main = f.start();
+        main.findChild<QAction*>(QStringLiteral("wizmnu"))->trigger();
+        Wiz1* first = main.findChild<Wiz1*>();
+        QVERIFY(first);
+        QVERIFY(first->isActiveWindow());
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->window(), first);
+        QVERIFY(QTest::qWaitForWindowActive(first));
+        QCOMPARE(QApplication::focusWidget()->window(), first);
+    }
+
     // "Script Wi&zard" while the wizard is loaded shows it unchanged.
     void menuShowsLoadedWizard() {
         MainWindowFixture f;
