@@ -1,5 +1,8 @@
 #include "controls/enlarged_drawing.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -38,8 +41,10 @@ public:
             return false;
         if (event->type() != QEvent::Paint) {
             // Anything else may change what the windows show.
-            if (pictureRoot_)
+            if (pictureRoot_) {
                 pictureRoot_ = nullptr;
+                picture_ = Picture();
+            }
             return false;
         }
         if (!watched->isWidgetType())
@@ -69,6 +74,18 @@ private:
             const QRect bounds = area.boundingRect().united(QRect(offset, widget->size()));
             Draw(widget, root, bounds);
         }
+        if (!picture_.enlarged.isNull()) {
+            // The enlarged picture in the screen's own pixels, one to one:
+            // each rectangle of the area a plain copy.
+            const int scale = picture_.scale;
+            painter.setWorldTransform(QTransform::fromScale(1.0 / scale, 1.0 / scale));
+            for (const QRect& rect : area) {
+                const QRect source((rect.topLeft() - picture_.topLeft()) * scale,
+                                   rect.size() * scale);
+                painter.drawImage((rect.topLeft() - offset) * scale, picture_.enlarged, source);
+            }
+            return;
+        }
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.translate(-offset);
         painter.setClipRegion(area);
@@ -76,7 +93,8 @@ private:
     }
 
     // The window's picture at 96 dpi over `bounds`, kept for the paints that
-    // follow it with no other event between: one drawing of the screen.
+    // follow it with no other event between: one drawing of the screen. At a
+    // whole scale it is kept enlarged instead, each pixel a square block.
     void Draw(QWidget* widget, QWidget* root, const QRect& bounds) {
         picture_.image = QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied);
         picture_.image.fill(Qt::transparent);
@@ -88,10 +106,49 @@ private:
         widget->setAttribute(Qt::WA_WState_InPaintEvent, true);
         drawing_ = false;
         pictureRoot_ = root;
+        const qreal ratio = widget->devicePixelRatioF();
+        picture_.scale = qRound(ratio);
+        if (picture_.scale > 1 && ratio == picture_.scale) {
+            picture_.enlarged = Enlarge(picture_.image, picture_.scale);
+            picture_.image = QImage();
+        } else {
+            picture_.enlarged = QImage();
+        }
+    }
+
+    // `image` with each pixel made a block of scale by scale; opaque when
+    // every pixel of it is, so that it is copied rather than blended.
+    static QImage Enlarge(const QImage& image, int scale) {
+        QImage out(image.size() * scale, image.format());
+        const int width = image.width(), height = image.height();
+        const qsizetype rowBytes = qsizetype(out.width()) * sizeof(QRgb);
+        QRgb all = ~QRgb(0);
+        for (int y = 0; y < height; ++y) {
+            const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            auto* row = reinterpret_cast<QRgb*>(out.scanLine(y * scale));
+            if (scale == 2) {
+                for (int x = 0; x < width; ++x) {
+                    all &= in[x];
+                    row[2 * x] = row[2 * x + 1] = in[x];
+                }
+            } else {
+                for (int x = 0; x < width; ++x) {
+                    all &= in[x];
+                    std::fill_n(row + x * scale, scale, in[x]);
+                }
+            }
+            for (int i = 1; i < scale; ++i)
+                std::memcpy(out.scanLine(y * scale + i), row, rowBytes);
+        }
+        if (qAlpha(all) == 255)
+            out.reinterpretAsFormat(QImage::Format_RGB32);
+        return out;
     }
 
     struct Picture {
-        QImage image;
+        QImage image;    // at 96 dpi, or none when enlarged
+        QImage enlarged; // in the screen's pixels, at a whole scale
+        int scale = 1;
         QRect bounds;
         QPoint topLeft() const { return bounds.topLeft(); }
         bool contains(const QRegion& area) const { return (area - bounds).isEmpty(); }
