@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <numeric>
 
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -41,10 +44,8 @@ public:
             return false;
         if (event->type() != QEvent::Paint) {
             // Anything else may change what the windows show.
-            if (pictureRoot_) {
+            if (pictureRoot_)
                 pictureRoot_ = nullptr;
-                picture_ = Picture();
-            }
             return false;
         }
         if (!watched->isWidgetType())
@@ -67,6 +68,8 @@ private:
             area -= QRect(bar->mapTo(root, QPoint(0, 0)), bar->size());
         if (area.isEmpty())
             return;
+        // Begun before the drawing: once the window has been drawn into the
+        // picture, a painter begun on the widget no longer finds the screen.
         QPainter painter(widget);
         if (root != pictureRoot_ || !picture_.contains(area)) {
             // The whole of the widget at once: the controls inside it are
@@ -74,27 +77,74 @@ private:
             const QRect bounds = area.boundingRect().united(QRect(offset, widget->size()));
             Draw(widget, root, bounds);
         }
-        if (!picture_.enlarged.isNull()) {
-            // The enlarged picture in the screen's own pixels, one to one:
-            // each rectangle of the area a plain copy.
-            const int scale = picture_.scale;
-            painter.setWorldTransform(QTransform::fromScale(1.0 / scale, 1.0 / scale));
-            for (const QRect& rect : area) {
-                const QRect source((rect.topLeft() - picture_.topLeft()) * scale,
-                                   rect.size() * scale);
-                painter.drawImage((rect.topLeft() - offset) * scale, picture_.enlarged, source);
-            }
+        if (CopyEnlarged(painter, offset, area))
             return;
-        }
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.translate(-offset);
         painter.setClipRegion(area);
         painter.drawImage(picture_.topLeft(), picture_.image);
     }
 
+    // At a whole scale, an opaque picture is written straight into the
+    // image the painter paints on, each of its pixels repeated into a square
+    // block: the same pixels as the painter's enlarging, without its general
+    // transformation. False where it cannot be done so.
+    bool CopyEnlarged(QPainter& painter, QPoint offset, const QRegion& area) const {
+        if (!picture_.opaque)
+            return false;
+        const QTransform toDevice = painter.deviceTransform();
+        const qreal ratio = toDevice.m11();
+        const int scale = qRound(ratio);
+        if (toDevice.type() > QTransform::TxScale || scale < 2 || ratio != scale ||
+            toDevice.m22() != ratio)
+            return false;
+        QPaintDevice* device = painter.paintEngine()->paintDevice();
+        if (!device || device->devType() != QInternal::Image)
+            return false;
+        auto* target = static_cast<QImage*>(device);
+        if (target->format() != QImage::Format_RGB32 &&
+            target->format() != QImage::Format_ARGB32_Premultiplied)
+            return false;
+        // The widget's top left corner in the device's pixels.
+        const QPointF corner = toDevice.map(QPointF(0, 0));
+        const QPoint origin = corner.toPoint();
+        if (QPointF(origin) != corner)
+            return false;
+        const auto place = [&](const QRect& rect) {
+            return QRect(origin + (rect.topLeft() - offset) * scale, rect.size() * scale);
+        };
+        for (const QRect& rect : area)
+            if (!target->rect().contains(place(rect)))
+                return false;
+        uchar* const bits = target->bits();
+        const qsizetype stride = target->bytesPerLine();
+        for (const QRect& rect : area) {
+            const int width = rect.width();
+            const qsizetype rowBytes = qsizetype(width) * scale * sizeof(QRgb);
+            const QPoint from = rect.topLeft() - picture_.topLeft();
+            const QPoint to = place(rect).topLeft();
+            for (int y = 0; y < rect.height(); ++y) {
+                const auto* in =
+                    reinterpret_cast<const QRgb*>(picture_.image.constScanLine(from.y() + y)) +
+                    from.x();
+                uchar* const line = bits + (to.y() + y * scale) * stride + to.x() * sizeof(QRgb);
+                auto* row = reinterpret_cast<QRgb*>(line);
+                if (scale == 2) {
+                    for (int x = 0; x < width; ++x)
+                        row[2 * x] = row[2 * x + 1] = in[x];
+                } else {
+                    for (int x = 0; x < width; ++x)
+                        std::fill_n(row + x * scale, scale, in[x]);
+                }
+                for (int i = 1; i < scale; ++i)
+                    std::memcpy(line + i * stride, line, rowBytes);
+            }
+        }
+        return true;
+    }
+
     // The window's picture at 96 dpi over `bounds`, kept for the paints that
-    // follow it with no other event between: one drawing of the screen. At a
-    // whole scale it is kept enlarged instead, each pixel a square block.
+    // follow it with no other event between: one drawing of the screen.
     void Draw(QWidget* widget, QWidget* root, const QRect& bounds) {
         picture_.image = QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied);
         picture_.image.fill(Qt::transparent);
@@ -106,50 +156,22 @@ private:
         widget->setAttribute(Qt::WA_WState_InPaintEvent, true);
         drawing_ = false;
         pictureRoot_ = root;
-        const qreal ratio = widget->devicePixelRatioF();
-        picture_.scale = qRound(ratio);
-        if (picture_.scale > 1 && ratio == picture_.scale) {
-            picture_.enlarged = Enlarge(picture_.image, picture_.scale);
-            picture_.image = QImage();
-        } else {
-            picture_.enlarged = QImage();
-        }
+        picture_.opaque = Opaque(picture_.image);
     }
 
-    // `image` with each pixel made a block of scale by scale; opaque when
-    // every pixel of it is, so that it is copied rather than blended.
-    static QImage Enlarge(const QImage& image, int scale) {
-        QImage out(image.size() * scale, image.format());
-        const int width = image.width(), height = image.height();
-        const qsizetype rowBytes = qsizetype(out.width()) * sizeof(QRgb);
+    static bool Opaque(const QImage& image) {
         QRgb all = ~QRgb(0);
-        for (int y = 0; y < height; ++y) {
-            const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            auto* row = reinterpret_cast<QRgb*>(out.scanLine(y * scale));
-            if (scale == 2) {
-                for (int x = 0; x < width; ++x) {
-                    all &= in[x];
-                    row[2 * x] = row[2 * x + 1] = in[x];
-                }
-            } else {
-                for (int x = 0; x < width; ++x) {
-                    all &= in[x];
-                    std::fill_n(row + x * scale, scale, in[x]);
-                }
-            }
-            for (int i = 1; i < scale; ++i)
-                std::memcpy(out.scanLine(y * scale + i), row, rowBytes);
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            all = std::accumulate(row, row + image.width(), all, std::bit_and<QRgb>());
         }
-        if (qAlpha(all) == 255)
-            out.reinterpretAsFormat(QImage::Format_RGB32);
-        return out;
+        return qAlpha(all) == 255;
     }
 
     struct Picture {
-        QImage image;    // at 96 dpi, or none when enlarged
-        QImage enlarged; // in the screen's pixels, at a whole scale
-        int scale = 1;
+        QImage image;
         QRect bounds;
+        bool opaque = false; // every pixel of the image
         QPoint topLeft() const { return bounds.topLeft(); }
         bool contains(const QRegion& area) const { return (area - bounds).isEmpty(); }
     };
