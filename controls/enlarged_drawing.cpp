@@ -90,7 +90,7 @@ private:
     // block: the same pixels as the painter's enlarging, without its general
     // transformation. False where it cannot be done so.
     bool CopyEnlarged(QPainter& painter, QPoint offset, const QRegion& area) const {
-        if (!picture_.opaque)
+        if (!picture_.opaque || !painter.isActive())
             return false;
         const QTransform toDevice = painter.deviceTransform();
         const qreal ratio = toDevice.m11();
