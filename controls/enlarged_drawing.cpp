@@ -1,10 +1,16 @@
 #include "controls/enlarged_drawing.h"
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <numeric>
+
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -73,6 +79,8 @@ private:
             area -= QRect(bar->mapTo(root, QPoint(0, 0)), bar->size());
         if (area.isEmpty())
             return;
+        // Begun before the drawing: once the window has been drawn into the
+        // picture, a painter begun on the widget no longer finds the screen.
         QPainter painter(widget);
         if (root != pictureRoot_ || !picture_.contains(area)) {
             // The whole of the widget at once: the controls inside it are
@@ -80,10 +88,70 @@ private:
             const QRect bounds = area.boundingRect().united(QRect(offset, widget->size()));
             Draw(widget, root, bounds);
         }
+        if (CopyEnlarged(painter, offset, area))
+            return;
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.translate(-offset);
         painter.setClipRegion(area);
         painter.drawImage(picture_.topLeft(), picture_.image);
+    }
+
+    // At a whole scale, an opaque picture is written straight into the
+    // image the painter paints on, each of its pixels repeated into a square
+    // block: the same pixels as the painter's enlarging, without its general
+    // transformation. False where it cannot be done so.
+    bool CopyEnlarged(QPainter& painter, QPoint offset, const QRegion& area) const {
+        if (!picture_.opaque || !painter.isActive())
+            return false;
+        const QTransform toDevice = painter.deviceTransform();
+        const qreal ratio = toDevice.m11();
+        const int scale = qRound(ratio);
+        if (toDevice.type() > QTransform::TxScale || scale < 2 || ratio != scale ||
+            toDevice.m22() != ratio)
+            return false;
+        QPaintDevice* device = painter.paintEngine()->paintDevice();
+        if (!device || device->devType() != QInternal::Image)
+            return false;
+        auto* target = static_cast<QImage*>(device);
+        if (target->format() != QImage::Format_RGB32 &&
+            target->format() != QImage::Format_ARGB32_Premultiplied)
+            return false;
+        // The widget's top left corner in the device's pixels.
+        const QPointF corner = toDevice.map(QPointF(0, 0));
+        const QPoint origin = corner.toPoint();
+        if (QPointF(origin) != corner)
+            return false;
+        const auto place = [&](const QRect& rect) {
+            return QRect(origin + (rect.topLeft() - offset) * scale, rect.size() * scale);
+        };
+        for (const QRect& rect : area)
+            if (!target->rect().contains(place(rect)))
+                return false;
+        uchar* const bits = target->bits();
+        const qsizetype stride = target->bytesPerLine();
+        for (const QRect& rect : area) {
+            const int width = rect.width();
+            const qsizetype rowBytes = qsizetype(width) * scale * sizeof(QRgb);
+            const QPoint from = rect.topLeft() - picture_.topLeft();
+            const QPoint to = place(rect).topLeft();
+            for (int y = 0; y < rect.height(); ++y) {
+                const auto* in =
+                    reinterpret_cast<const QRgb*>(picture_.image.constScanLine(from.y() + y)) +
+                    from.x();
+                uchar* const line = bits + (to.y() + y * scale) * stride + to.x() * sizeof(QRgb);
+                auto* row = reinterpret_cast<QRgb*>(line);
+                if (scale == 2) {
+                    for (int x = 0; x < width; ++x)
+                        row[2 * x] = row[2 * x + 1] = in[x];
+                } else {
+                    for (int x = 0; x < width; ++x)
+                        std::fill_n(row + x * scale, scale, in[x]);
+                }
+                for (int i = 1; i < scale; ++i)
+                    std::memcpy(line + i * stride, line, rowBytes);
+            }
+        }
+        return true;
     }
 
     // The window's picture at 96 dpi over `bounds`, kept for the paints that
@@ -99,11 +167,22 @@ private:
         widget->setAttribute(Qt::WA_WState_InPaintEvent, true);
         drawing_ = false;
         pictureRoot_ = root;
+        picture_.opaque = Opaque(picture_.image);
+    }
+
+    static bool Opaque(const QImage& image) {
+        QRgb all = ~QRgb(0);
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            all = std::accumulate(row, row + image.width(), all, std::bit_and<QRgb>());
+        }
+        return qAlpha(all) == 255;
     }
 
     struct Picture {
         QImage image;
         QRect bounds;
+        bool opaque = false; // every pixel of the image
         QPoint topLeft() const { return bounds.topLeft(); }
         bool contains(const QRegion& area) const { return (area - bounds).isEmpty(); }
     };
