@@ -5,7 +5,7 @@
 # Both are the listing's screenshots too. Run it again whenever a window changes.
 #   tools/readme_screenshot.sh [PROGRAM]    (default: the Release build's, built first)
 # With SCALE=2 (or any desktop scale) it makes docs/main-window-200.png, the
-# same at that scale, instead.
+# main window at that scale, instead of both.
 # Needs Xvfb and xdotool (scripts/deps.sh test installs them) and python3;
 # optipng, where installed, makes the file smaller without changing a pixel.
 set -euo pipefail
@@ -70,7 +70,9 @@ python3 "$root/tools/xwd_crop_png.py" "$work/Xvfb_screen0" "$X" "$Y" "$WIDTH" "$
 if command -v optipng >/dev/null; then optipng -quiet -o7 -strip all "$out"; fi
 echo "$out: ${WIDTH}x${HEIGHT}, $(stat -c %s "$out") bytes"
 
-# The script wizard, opened from its menu item.
+# The script wizard, opened from its menu item: the listing's picture is the
+# one at 100 %.
+[ "$scale" = 1 ] || exit 0
 out="$root/docs/script-wizard.png"
 xdotool key alt+z
 wizard=""
@@ -80,7 +82,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -n "$wizard" ] || { cat "$work/program.log" >&2; echo "the script wizard did not appear" >&2; exit 1; }
-xdotool mousemove 799 599
+xdotool mousemove $corner
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$wizard")"
 python3 "$root/tools/xwd_crop_png.py" "$work/Xvfb_screen0" "$X" "$Y" "$WIDTH" "$HEIGHT" "$out"
