@@ -49,15 +49,11 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        // Once it has been shown and has had the keyboard, which draws its
-        // focus, whichever comes last; queued, so that it comes after that drawing.
-        if (event->type() == QEvent::Expose && opened_->isExposed())
-            exposed_ = true;
-        else if (event->type() == QEvent::FocusIn)
-            focused_ = true;
-        else
-            return false;
-        if (exposed_ && focused_)
+        // Once it is shown and has the keyboard, which draws its focus; queued,
+        // so that it comes after that drawing.
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Expose || type == QEvent::FocusIn) && opened_->isExposed() &&
+            opened_->isActive())
             QTimer::singleShot(0, this, &DrawOpenedFirst::Release);
         return false;
     }
@@ -75,8 +71,6 @@ private:
 
     QWidget* held_;
     QPointer<QWindow> opened_;
-    bool exposed_ = false;
-    bool focused_ = false;
     bool released_ = false;
 };
 
