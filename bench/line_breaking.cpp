@@ -1,12 +1,13 @@
 // The cost of one keystroke typed into the main window's message text holding
-// 1 MB of text (its font, its key preview and line-breaking handler, its
+// 1 MB of text (or SIZE characters) (its font, its key preview and line-breaking handler, its
 // scroll bars) against a bare box with the same font and settings and nothing
 // else. The bare box is sent the Enter keys the handler would have sent, so
 // both end up holding the same text. Each round types into both, in an order
 // that alternates from round to round, once with a repaint after each key and
 // once with the keys only; the figures are the medians of the rounds' paired
 // ratios.
-//   line_breaking FOLDER [KEYS] [ROUNDS]     (FOLDER: a terminal folder)
+//   line_breaking FOLDER [KEYS] [ROUNDS] [SIZE]     (FOLDER: a terminal folder;
+//   SIZE: the characters of text, 1 MB by default)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -25,11 +26,11 @@
 
 namespace {
 
-QString Megabyte() {
+QString TextOf(qsizetype size) {
     const QString line =
         QStringLiteral("The quick brown fox jumps over the lazy dog, and then again: ");
     QString text;
-    while (text.size() < (1 << 20))
+    while (text.size() < size)
         text += line + QString::number(text.size()) + QLatin1Char('\n');
     return text;
 }
@@ -102,14 +103,14 @@ double Median(std::vector<double> v) {
 
 int main(int argc, char* argv[]) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: line_breaking FOLDER [KEYS] [ROUNDS]\n");
+        std::fprintf(stderr, "usage: line_breaking FOLDER [KEYS] [ROUNDS] [SIZE]\n");
         return 2;
     }
     QApplication app(argc, argv);
     SetMsgBoxAnswerer([](const QString&, MsgBoxType, const QString&) { return MsgBoxAnswer::Ok; });
     const int keys = argc > 2 ? std::atoi(argv[2]) : 2000;
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 9;
-    const QString text = Megabyte();
+    const QString text = TextOf(argc > 4 ? std::atoll(argv[4]) : (1 << 20));
 
     ProgramState state;
     state.ProgramFolder = QString::fromLocal8Bit(argv[1]);

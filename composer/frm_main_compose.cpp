@@ -171,8 +171,8 @@ void FrmMain::Command3D1_Click() {
 }
 
 bool FrmMain::WriteMessageFile(const QString& messageName) {
-    const std::string bytes =
-        MessageFileBytes(ToEightBit(ui_->Text1->text()), ToEightBit(MessageText()));
+    const std::string bytes = MessageFileBytes(
+        ToEightBit(ui_->Text1->text()), DocumentToEightBit(ui_->Text2->document()->toRawText()));
     const WriteResult written =
         TerminalFolder(state_.ProgramFolder).SaveMessage(messageName, bytes);
     if (written.ok)
@@ -245,7 +245,7 @@ void FrmMain::RefillCallBox() {
 
 void FrmMain::AddToCallBox(const QString& callSign) {
     FillCallBoxNow();
-    ui_->Combo1->addItem(callSign);
+    AddSortedItem(ui_->Combo1, callSign);
 }
 
 QString FrmMain::MessageName() const {

@@ -167,6 +167,20 @@ void AddSortedItems(QComboBox* box, std::vector<std::string> items) {
     keeper->InsertSorted([&] { box->insertItems(box->count(), texts); });
 }
 
+void AddSortedItem(QComboBox* box, const QString& text) {
+    const std::string bytes = ToEightBit(text);
+    int low = 0;
+    int high = box->count();
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (CallSignLess(bytes, ToEightBit(box->itemText(mid))))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    box->insertItem(low, text);
+}
+
 void AddSortedItem(QListWidget* box, const QString& text) {
     // The list is in order already, so the place is found by halving.
     int low = 0;

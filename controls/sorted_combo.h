@@ -19,6 +19,9 @@ void MakeSortedComboBox(QComboBox* box);
 // box's order (rules/call_sign_order.h), the same order the box keeps, so
 // the box checks only where the batch meets the items it already holds.
 void AddSortedItems(QComboBox* box, std::vector<std::string> items);
+// Adds one item at its place, found by halving, after every item equal to it:
+// where the box would have sorted it, without sorting the rest again.
+void AddSortedItem(QComboBox* box, const QString& text);
 
 // A sorted list box, in the same order as the sorted combo box: each item goes
 // in after every item that sorts before it or equal to it.

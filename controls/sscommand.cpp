@@ -1,16 +1,25 @@
 #include "controls/sscommand.h"
 
+#include <utility>
+
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QShortcutEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 // How long a button clicked by a key is drawn pressed, as the toolkit's own
 // animated click draws it.
 constexpr qint64 PressedLookMs = 100;
+
+// The longest a window waits for the window its button opened to be drawn,
+// well within the time its button is drawn pressed.
+constexpr int HeldDrawingMs = 50;
 
 // Pixels between the button's edge and its focus frame.
 constexpr int FocusInset = 3;
@@ -25,6 +34,52 @@ QPalette FacePalette(const QPalette& own) {
     QPalette face = shared;
     face.setCurrentColorGroup(own.currentColorGroup());
     return face;
+}
+// A key moves the focus and draws the button pressed as it acts, where a mouse
+// did both at the press, before the release that acts: so the button's window
+// is drawn after the first drawing of a window the action opened, which then
+// comes as soon as by mouse.
+class DrawOpenedFirst : public QObject {
+public:
+    DrawOpenedFirst(QWidget* held, QWindow* opened) : QObject(held), held_(held), opened_(opened) {
+        QCoreApplication::removePostedEvents(held, QEvent::UpdateRequest);
+        opened->installEventFilter(this);
+        QTimer::singleShot(HeldDrawingMs, this, &DrawOpenedFirst::Release);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // Once it is shown and has the keyboard, which draws its focus; queued,
+        // so that it comes after that drawing.
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Expose || type == QEvent::FocusIn) && opened_->isExposed() &&
+            opened_->isActive())
+            QTimer::singleShot(0, this, &DrawOpenedFirst::Release);
+        return false;
+    }
+
+private:
+    void Release() {
+        if (std::exchange(released_, true))
+            return;
+        if (opened_)
+            opened_->removeEventFilter(this);
+        // What was to be drawn is still marked; only the request to draw it was held.
+        QCoreApplication::postEvent(held_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+        deleteLater();
+    }
+
+    QWidget* held_;
+    QPointer<QWindow> opened_;
+    bool released_ = false;
+};
+
+QList<QWindow*> ShownWindows() {
+    QList<QWindow*> shown;
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->isVisible())
+            shown.append(window);
+    return shown;
 }
 } // namespace
 
@@ -64,12 +119,17 @@ void SSCommand::paintEvent(QPaintEvent*) {
 void ClickAtOnce(QAbstractButton* button) {
     QElapsedTimer pressed;
     pressed.start();
+    const QList<QWindow*> shownBefore = ShownWindows();
     button->setDown(true);
-    button->repaint();
     const QPointer<QAbstractButton> guard(button);
     button->click();
     if (!guard || !button->isVisible())
         return;
+    for (QWindow* window : ShownWindows())
+        if (!shownBefore.contains(window)) {
+            new DrawOpenedFirst(button->window(), window);
+            break;
+        }
     const qint64 left = PressedLookMs - pressed.elapsed();
     if (left <= 0)
         return;

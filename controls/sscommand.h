@@ -11,8 +11,8 @@
 // handler runs; the click comes at once, not after the toolkit's animation.
 class QAbstractButton;
 
-// Clicks the button at once, as a key does: it is drawn pressed first, and
-// stays drawn so for the toolkit's click time when its action was quicker.
+// Clicks the button at once, as a key does: it is drawn pressed with the first
+// drawing after its action, and stays so for the toolkit's click time.
 void ClickAtOnce(QAbstractButton* button);
 
 class SSCommand : public QPushButton {

@@ -17,7 +17,8 @@ char ToEightBitChar(QChar c) {
     return ByteOfCharacter(c.unicode());
 }
 
-std::string ToEightBit(const QString& text) {
+namespace {
+template <bool Document> std::string EightBitOf(const QString& text) {
     std::string out(static_cast<std::size_t>(text.size()), '\0');
     std::size_t n = 0;
     const qsizetype size = text.size();
@@ -29,6 +30,12 @@ std::string ToEightBit(const QString& text) {
             out[n++] = static_cast<char>(u);
             continue;
         }
+        if constexpr (Document) {
+            if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator) {
+                out[n++] = '\n';
+                continue;
+            }
+        }
         // A character outside the basic plane is one '?', not two.
         if (d[i].isHighSurrogate() && i + 1 < size && d[i + 1].isLowSurrogate())
             ++i;
@@ -36,6 +43,15 @@ std::string ToEightBit(const QString& text) {
     }
     out.resize(n);
     return out;
+}
+} // namespace
+
+std::string ToEightBit(const QString& text) {
+    return EightBitOf<false>(text);
+}
+
+std::string DocumentToEightBit(const QString& raw) {
+    return EightBitOf<true>(raw);
 }
 
 QString ApplyEightBitRule(const QString& text, EightBitRule rule) {

@@ -9,6 +9,9 @@
 // as QString and back. A character with no 8-bit form is written as '?'.
 QString FromEightBit(std::string_view bytes);
 std::string ToEightBit(const QString& text);
+// The same for a text document's raw text, its paragraph and line separators
+// as LF: what ToEightBit gives for RawPlainText, in one pass.
+std::string DocumentToEightBit(const QString& raw);
 // One character's byte, or '?' when it has none.
 char ToEightBitChar(QChar c);
 

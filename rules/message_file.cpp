@@ -21,9 +21,11 @@ bool IsSavableMessageName(std::string_view messageName) {
 }
 
 std::string MessageFileBytes(std::string_view subject, std::string_view text) {
-    std::string out(subject);
+    std::string out;
+    out.reserve(subject.size() + text.size() + text.size() / 16 + 6);
+    out += subject;
     out += "\r\n\r\n";
-    out += ToCrLf(text);
+    AppendCrLf(out, text);
     out += "\r\n";
     return out;
 }

@@ -48,10 +48,14 @@ void ScanLine(std::string_view line, std::span<const Placeholder> table, Put&& p
     std::size_t plain = 0; // where the run of copied text began
     while (p < line.size()) {
         const Placeholder* match = nullptr;
-        if (line[p] == '$') {
+        if (line[p] == '$' && p + 1 < line.size()) {
+            // Only the names whose second character matches are compared whole.
+            const char second = line[p + 1];
+            const auto at = [&](std::string_view name) {
+                return name.size() > 1 && name[1] == second && StartsWith(line, p, name);
+            };
             for (const Placeholder& placeholder : table) {
-                if (StartsWith(line, p, placeholder.upper) ||
-                    StartsWith(line, p, placeholder.lower)) {
+                if (at(placeholder.upper) || at(placeholder.lower)) {
                     match = &placeholder;
                     break;
                 }
@@ -92,8 +96,9 @@ std::size_t SignatureTextSize(std::string_view fileBytes, std::span<const Placeh
 }
 
 std::string SignatureText(std::string_view fileBytes, std::span<const Placeholder> table) {
+    // Grown as it is made: counting it first would be one more pass.
     std::string out;
-    out.reserve(SignatureTextSize(fileBytes, table));
+    out.reserve(fileBytes.size() + fileBytes.size() / 8);
     ScanSignature(fileBytes, table, [&](std::string_view piece) { out += piece; });
     return out;
 }

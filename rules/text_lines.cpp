@@ -31,20 +31,25 @@ std::string JoinCrLf(const std::vector<std::string>& lines) {
     return out;
 }
 
+void AppendCrLf(std::string& out, std::string_view bytes) {
+    // The text between line ends goes in whole: a message is mostly long runs.
+    const char* const end = bytes.data() + bytes.size();
+    const char* run = bytes.data();
+    for (const char* at = run; at != end; ++at) {
+        if (*at != '\r' && *at != '\n')
+            continue;
+        out.append(run, static_cast<std::size_t>(at - run));
+        out += "\r\n";
+        if (*at == '\r' && at + 1 != end && at[1] == '\n')
+            ++at;
+        run = at + 1;
+    }
+    out.append(run, static_cast<std::size_t>(end - run));
+}
+
 std::string ToCrLf(std::string_view bytes) {
     std::string out;
-    out.reserve(bytes.size() + bytes.size() / 32);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\r') {
-            out += "\r\n";
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-        } else if (c == '\n') {
-            out += "\r\n";
-        } else {
-            out.push_back(c);
-        }
-    }
+    out.reserve(bytes.size() + bytes.size() / 16);
+    AppendCrLf(out, bytes);
     return out;
 }

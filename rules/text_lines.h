@@ -32,3 +32,5 @@ std::string JoinCrLf(const std::vector<std::string>& lines);
 
 // Every lone LF or lone CR turned into CR LF; CR LF stays.
 [[nodiscard]] std::string ToCrLf(std::string_view bytes);
+// The same, appended to `out`.
+void AppendCrLf(std::string& out, std::string_view bytes);

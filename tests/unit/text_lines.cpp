@@ -30,10 +30,30 @@ private slots:
         QCOMPARE(SplitLines(bytes.toStdString()), lines);
     }
 
-    void toCrLf() {
-        QCOMPARE(ToCrLf("a\nb\rc\r\nd"), std::string("a\r\nb\r\nc\r\nd"));
-        QCOMPARE(JoinCrLf({"x", ""}), std::string("x\r\n\r\n"));
+    void toCrLf_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("each kind") << QByteArray("a\nb\rc\r\nd") << QByteArray("a\r\nb\r\nc\r\nd");
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+        QTest::newRow("no line end") << QByteArray("abc") << QByteArray("abc");
+        QTest::newRow("ends at the start and end")
+            << QByteArray("\nab\r") << QByteArray("\r\nab\r\n");
+        QTest::newRow("LF CR is two") << QByteArray("a\n\rb") << QByteArray("a\r\n\r\nb");
+        QTest::newRow("CR before CR LF") << QByteArray("\r\r\n") << QByteArray("\r\n\r\n");
+        QTest::newRow("only line ends") << QByteArray("\n\n\r\n") << QByteArray("\r\n\r\n\r\n");
+        QTest::newRow("high bytes and NUL kept")
+            << QByteArray("\xFF\0\x85\n", 4) << QByteArray("\xFF\0\x85\r\n", 5);
     }
+    void toCrLf() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(QByteArray::fromStdString(ToCrLf(bytes.toStdString())), expected);
+        std::string appended = "x";
+        AppendCrLf(appended, bytes.toStdString());
+        QCOMPARE(QByteArray::fromStdString(appended), "x" + expected);
+    }
+
+    void joinCrLf() { QCOMPARE(JoinCrLf({"x", ""}), std::string("x\r\n\r\n")); }
 
     void everyByteRoundTrips() {
         std::string all;

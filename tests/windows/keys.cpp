@@ -69,6 +69,23 @@ struct Windows {
     }
 };
 
+// The captions of the windows drawn, in the order of their first drawing.
+class PaintOrder : public QObject {
+public:
+    PaintOrder() { qApp->installEventFilter(this); }
+    QStringList painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            const QString caption = static_cast<QWidget*>(watched)->window()->windowTitle();
+            if (!painted.contains(caption))
+                painted.append(caption);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 class KeysTest : public QObject {
@@ -204,6 +221,36 @@ private slots:
         QTRY_VERIFY(z.w->findChild<About*>() && z.w->findChild<About*>()->isVisible());
         QVERIFY(!z.w->menuBar()->hasFocus());
         QVERIFY(!z.w->menuBar()->activeAction());
+    }
+
+    // A window opened by an access key is drawn before what the key changed
+    // in the button's own window (the focus, the pressed look), as by mouse,
+    // where those were drawn at the press: it comes as soon by key.
+    void accessKeyDrawsOpenedWindowFirst_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Add Sig File") << int(Qt::Key_A) << "Select Signature";
+        QTest::newRow("Edit A Message") << int(Qt::Key_E) << "Re-Edit";
+        QTest::newRow("Delete A Message") << int(Qt::Key_D) << "Delete";
+    }
+    void accessKeyDrawsOpenedWindowFirst() {
+        QFETCH(int, key);
+        QFETCH(QString, caption);
+        Windows z;
+        z.f.folder.write("short.sig", "73\r\n");
+        z.f.folder.write("TEXT/Q0ABC.MES", "Subject\r\n\r\nText\r\n");
+        QVERIFY(QTest::qWaitForWindowExposed(z.w));
+        QCoreApplication::processEvents();
+        PaintOrder order;
+        QTest::keyClick(z.w, static_cast<Qt::Key>(key), Qt::AltModifier);
+        QTRY_VERIFY(order.painted.contains(caption));
+        QTRY_VERIFY(order.painted.contains(z.w->windowTitle()));
+        QCOMPARE(order.painted.first(), caption);
+        // The focus moved to the button all the same, before its action ran.
+        const char* button = key == Qt::Key_A   ? "Command3D2"
+                             : key == Qt::Key_E ? "Command3D9"
+                                                : "Command3D10";
+        QCOMPARE(z.w->focusWidget(), Find<QWidget>(z.w, button));
     }
 
     // An access key clicks its button at once, not after the toolkit's click

@@ -219,6 +219,18 @@ private slots:
             << QByteArray("q0c\r\nQ0A\r\n") << "q0b"
             << "enter" << yes << QStringList{Check("Q0B")} << QByteArray("q0c\r\nQ0A\r\nQ0B\r\n")
             << QStringList{"Q0A", "Q0B", "q0c"} << "";
+        QTest::newRow("first place of several") << QByteArray("Q0C\r\nQ0D\r\nQ0B\r\n") << "q0a"
+                                                << "enter" << yes << QStringList{Check("Q0A")}
+                                                << QByteArray("Q0C\r\nQ0D\r\nQ0B\r\nQ0A\r\n")
+                                                << QStringList{"Q0A", "Q0B", "Q0C", "Q0D"} << "";
+        QTest::newRow("last place, a text before a longer one it begins")
+            << QByteArray("Q0AB\r\nQ0A\r\n") << "q0abc"
+            << "enter" << yes << QStringList{Check("Q0ABC")}
+            << QByteArray("Q0AB\r\nQ0A\r\nQ0ABC\r\n") << QStringList{"Q0A", "Q0AB", "Q0ABC"} << "";
+        QTest::newRow("underscore before the letters")
+            << QByteArray("Q0Z\r\nQ0B\r\n") << "q0_"
+            << "enter" << yes << QStringList{Check("Q0_")} << QByteArray("Q0Z\r\nQ0B\r\nQ0_\r\n")
+            << QStringList{"Q0_", "Q0B", "Q0Z"} << "";
         QTest::newRow("answer no keeps the entry")
             << QByteArray("Q0B\r\n") << "q0abc"
             << "enter" << MsgBoxAnswer::No << QStringList{Check("Q0ABC")} << QByteArray("Q0B\r\n")

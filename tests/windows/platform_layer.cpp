@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -14,6 +15,7 @@
 #include "controls/key_preview.h"
 #include "controls/sorted_combo.h"
 #include "controls/sscommand.h"
+#include "controls/text_box.h"
 #include "platform/eight_bit.h"
 #include "platform/file_names.h"
 #include "platform/fonts.h"
@@ -59,6 +61,32 @@ private slots:
         QCOMPARE(FromEightBit("\x80\xA0").at(0), QChar(0x20AC));
         QCOMPARE(ToEightBit(QString::fromUtf8("\xE2\x82\xAC\xE4\xB8\xAD\xF0\x9F\x98\x80")),
                  std::string("\x80??"));
+    }
+
+    // A message text's bytes taken straight from the document are those of
+    // its plain text: paragraph and line breaks as LF, a non-breaking space
+    // kept, each character with no 8-bit form one '?'.
+    void documentTextAsEightBit_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("lines") << "a\nb\n\nc" << QByteArray("a\nb\n\nc");
+        QTest::newRow("line separator") << QString::fromUtf8("a\xE2\x80\xA8"
+                                                             "b")
+                                        << QByteArray("a\nb");
+        QTest::newRow("non-breaking space and euro")
+            << QString::fromUtf8("\xC2\xA0\xE2\x82\xAC\xC3\xBF") << QByteArray("\xA0\x80\xFF");
+        QTest::newRow("no 8-bit form")
+            << QString::fromUtf8("\xE4\xB8\xAD\xF0\x9F\x98\x80.") << QByteArray("??.");
+        QTest::newRow("empty") << QString() << QByteArray();
+    }
+    void documentTextAsEightBit() {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, expected);
+        QPlainTextEdit box;
+        box.setPlainText(typed);
+        QCOMPARE(QByteArray::fromStdString(DocumentToEightBit(box.document()->toRawText())),
+                 expected);
+        QCOMPARE(DocumentToEightBit(box.document()->toRawText()), ToEightBit(RawPlainText(&box)));
     }
 
     void fileListMatchesAndSortsIgnoringCase() {
