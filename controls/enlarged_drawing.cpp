@@ -45,9 +45,12 @@ public:
         if (drawing_)
             return false;
         if (event->type() != QEvent::Paint) {
-            // Anything else may change what the windows show.
-            if (pictureRoot_)
+            // Anything else may change what the windows show; the picture
+            // (a window's worth of pixels) is not kept past one drawing.
+            if (pictureRoot_) {
                 pictureRoot_ = nullptr;
+                picture_.image = QImage();
+            }
             if (event->type() == QEvent::ScreenChangeInternal)
                 ScreenChanged(watched);
             return false;
