@@ -78,8 +78,11 @@ private:
     void Paint(QWidget* widget, QWidget* root, const QRegion& region) {
         const QPoint offset = widget->mapTo(root, QPoint(0, 0));
         QRegion area = region.translated(offset);
+        // The window's own menu bars, which the toolkit draws; not those of
+        // the windows it owns, which lie elsewhere on the screen.
         for (const QMenuBar* bar : root->findChildren<QMenuBar*>())
-            area -= QRect(bar->mapTo(root, QPoint(0, 0)), bar->size());
+            if (bar->window() == root)
+                area -= QRect(bar->mapTo(root, QPoint(0, 0)), bar->size());
         if (area.isEmpty())
             return;
         // Begun before the drawing: once the window has been drawn into the

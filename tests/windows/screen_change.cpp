@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -65,6 +66,37 @@ private slots:
             QCOMPARE(Grab(&window), atOne);
             QCOMPARE(label->pixmap().devicePixelRatio(), 1.0);
         }
+    }
+
+    // The menu bar of a window the enlarged one owns (a supporting window
+    // opened from it, shown or not) is no part of its picture: the owner's
+    // controls where that menu bar would be, taken from the owned window's
+    // place on the screen, are drawn too.
+    void ownedWindowsMenuBarLeavesNoHole() {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        QWidget window;
+        auto* label = new QLabel(&window);
+        label->setPixmap(Checkers());
+        label->setGeometry(2, 2, 6, 4);
+        window.resize(10, 8);
+        window.setAutoFillBackground(true);
+        window.setPalette(QPalette(Qt::white));
+        window.winId();
+        window.windowHandle()->setScreen(screens[0]);
+        auto* owned = new QWidget(&window, Qt::Window);
+        (new QMenuBar(owned))->setGeometry(0, 0, 10, 3);
+        owned->move(0, 2);
+        DrawEnlarged(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage atOne = Grab(&window);
+        window.windowHandle()->setScreen(screens[1]);
+        const QImage atTwo = Grab(&window);
+        QCOMPARE(atTwo.size(), QSize(20, 16));
+        for (int y = 0; y < atTwo.height(); ++y)
+            for (int x = 0; x < atTwo.width(); ++x)
+                QVERIFY2(atTwo.pixel(x, y) == atOne.pixel(x / 2, y / 2),
+                         qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
     }
 };
 
