@@ -37,21 +37,12 @@
 #include <QSaveFile>
 #include <QVBoxLayout>
 
+#include "bench/bare_box.h"
 #include "composer/frm_main.h"
 #include "platform/msgbox.h"
 #include "store/program_state.h"
 
 namespace {
-
-QString Lines(qsizetype size) {
-    QString text;
-    text.reserve(size + 80);
-    while (text.size() < size)
-        text += QStringLiteral("The quick brown fox jumps over the lazy dog, line ") +
-                QString::number(text.size()) + QLatin1Char('\n');
-    text.chop(1);
-    return text;
-}
 
 // The drawing an action caused: every update it asked for, painted.
 void Settle() {
@@ -161,7 +152,8 @@ int main(int argc, char* argv[]) {
     bare.show();
     Settle();
 
-    const QString megabyte = Lines(1000000 - 80);
+    QString megabyte = Lines(1000000 - 80);
+    megabyte.chop(1);
     const QString mesFile = folder + QStringLiteral("/TEXT/Q0ABC.MES");
     const QString bareMesFile = folder + QStringLiteral("/TEXT/Q0BAR.MES");
     Figures saving;

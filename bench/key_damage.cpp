@@ -27,6 +27,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include "bench/bare_box.h"
 #include "composer/frm_main.h"
 #include "controls/file_list_box.h"
 #include "platform/msgbox.h"
@@ -34,14 +35,6 @@
 
 namespace {
 constexpr int kQuietMs = 120;
-
-QString Lines(qsizetype size) {
-    QString text;
-    while (text.size() < size)
-        text += QStringLiteral("The quick brown fox jumps over the lazy dog, line ") +
-                QString::number(text.size()) + QLatin1Char('\n');
-    return text;
-}
 
 struct Rect {
     int x, y, w, h;
@@ -142,16 +135,6 @@ private:
     xcb_connection_t* c_;
     uint8_t damageNotify_ = 0;
 };
-
-void CopySettings(const QPlainTextEdit& from, QPlainTextEdit& to) {
-    to.setFont(from.font());
-    to.setLineWrapMode(from.lineWrapMode());
-    to.setWordWrapMode(from.wordWrapMode());
-    to.setHorizontalScrollBarPolicy(from.horizontalScrollBarPolicy());
-    to.setVerticalScrollBarPolicy(from.verticalScrollBarPolicy());
-    to.setTabChangesFocus(from.tabChangesFocus());
-    to.setFixedSize(from.size());
-}
 
 void PutCaret(QPlainTextEdit* box, bool middle) {
     QTextCursor caret(box->document());

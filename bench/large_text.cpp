@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTextCursor>
 
+#include "bench/bare_box.h"
 #include "composer/frm_main.h"
 #include "controls/file_list_box.h"
 #include "platform/file_dialog.h"
@@ -28,26 +29,6 @@
 #include "store/program_state.h"
 
 namespace {
-
-// About `size` characters of lines of some 60 characters, each ended by LF.
-QString Lines(qsizetype size) {
-    QString text;
-    text.reserve(size + 80);
-    while (text.size() < size)
-        text += QStringLiteral("The quick brown fox jumps over the lazy dog, line ") +
-                QString::number(text.size()) + QLatin1Char('\n');
-    return text;
-}
-
-void CopySettings(const QPlainTextEdit& from, QPlainTextEdit& to) {
-    to.setFont(from.font());
-    to.setLineWrapMode(from.lineWrapMode());
-    to.setWordWrapMode(from.wordWrapMode());
-    to.setHorizontalScrollBarPolicy(from.horizontalScrollBarPolicy());
-    to.setVerticalScrollBarPolicy(from.verticalScrollBarPolicy());
-    to.setTabChangesFocus(from.tabChangesFocus());
-    to.setFixedSize(from.size());
-}
 
 // ms from the action to the end of the repaint after it.
 double Timed(QWidget* window, const std::function<void()>& action) {

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
+#include "bench/bare_box.h"
 #include "composer/frm_main.h"
 #include "platform/msgbox.h"
 #include "rules/line_breaking.h"
@@ -33,17 +34,6 @@ QString TextOf(qsizetype size) {
     while (text.size() < size)
         text += line + QString::number(text.size()) + QLatin1Char('\n');
     return text;
-}
-
-// The bare box: what the message text is, without the window around it.
-void CopySettings(const QPlainTextEdit& from, QPlainTextEdit& to) {
-    to.setFont(from.font());
-    to.setLineWrapMode(from.lineWrapMode());
-    to.setWordWrapMode(from.wordWrapMode());
-    to.setHorizontalScrollBarPolicy(from.horizontalScrollBarPolicy());
-    to.setVerticalScrollBarPolicy(from.verticalScrollBarPolicy());
-    to.setTabChangesFocus(from.tabChangesFocus());
-    to.setFixedSize(from.size());
 }
 
 enum class Repaint { EachKey, None };

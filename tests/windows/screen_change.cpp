@@ -21,6 +21,19 @@ QPixmap Checkers() {
     return QPixmap::fromImage(image);
 }
 
+// A white window of 10 by 8 on the first screen (at 100 %), the checkers at 2,2.
+QLabel* CheckeredWindow(QWidget& window) {
+    auto* label = new QLabel(&window);
+    label->setPixmap(Checkers());
+    label->setGeometry(2, 2, 6, 4);
+    window.resize(10, 8);
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(Qt::white));
+    window.winId();
+    window.windowHandle()->setScreen(QGuiApplication::screens().at(0));
+    return label;
+}
+
 QImage Grab(QWidget* window) {
     QCoreApplication::processEvents();
     return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -39,14 +52,7 @@ private slots:
         QCOMPARE(screens.size(), 2);
         QCOMPARE(screens[1]->devicePixelRatio(), 2.0);
         QWidget window;
-        auto* label = new QLabel(&window);
-        label->setPixmap(Checkers());
-        label->setGeometry(2, 2, 6, 4);
-        window.resize(10, 8);
-        window.setAutoFillBackground(true);
-        window.setPalette(QPalette(Qt::white));
-        window.winId();
-        window.windowHandle()->setScreen(screens[0]);
+        QLabel* label = CheckeredWindow(window);
         DrawEnlarged(&window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -75,14 +81,7 @@ private slots:
     void ownedWindowsMenuBarLeavesNoHole() {
         const QList<QScreen*> screens = QGuiApplication::screens();
         QWidget window;
-        auto* label = new QLabel(&window);
-        label->setPixmap(Checkers());
-        label->setGeometry(2, 2, 6, 4);
-        window.resize(10, 8);
-        window.setAutoFillBackground(true);
-        window.setPalette(QPalette(Qt::white));
-        window.winId();
-        window.windowHandle()->setScreen(screens[0]);
+        CheckeredWindow(window);
         auto* owned = new QWidget(&window, Qt::Window);
         (new QMenuBar(owned))->setGeometry(0, 0, 10, 3);
         owned->move(0, 2);
