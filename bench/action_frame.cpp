@@ -24,25 +24,11 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include "bench/x_watch.h"
+
 namespace {
-using Clock = std::chrono::steady_clock;
 constexpr int kQuietMs = 150;
 constexpr int kGiveUpMs = 30000;
-
-std::string WindowName(xcb_connection_t* c, xcb_window_t w) {
-    auto cookie = xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
-    if (!reply)
-        return {};
-    std::string name(static_cast<const char*>(xcb_get_property_value(reply)),
-                     static_cast<std::size_t>(xcb_get_property_value_length(reply)));
-    std::free(reply);
-    return name;
-}
-
-double MsSince(Clock::time_point start, Clock::time_point t) {
-    return std::chrono::duration<double, std::milli>(t - start).count();
-}
 
 // Watches windows being created, mapped and drawn.
 class Watch {
@@ -96,22 +82,9 @@ private:
     uint8_t damageNotify_;
 };
 
-// The key code that gives the key symbol unshifted, 0 for none.
+// The key code of a key named by its letter, or "Alt_L"; 0 for none.
 xcb_keycode_t KeyCodeOf(xcb_connection_t* c, const std::string& name) {
-    const uint32_t symbol = name == "Alt_L" ? 0xffe9u : static_cast<unsigned char>(name.at(0));
-    const xcb_setup_t* setup = xcb_get_setup(c);
-    const int count = setup->max_keycode - setup->min_keycode + 1;
-    xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(
-        c, xcb_get_keyboard_mapping(c, setup->min_keycode, static_cast<uint8_t>(count)), nullptr);
-    if (!mapping)
-        return 0;
-    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping);
-    xcb_keycode_t code = 0;
-    for (int i = 0; i < count && !code; ++i)
-        if (symbols[i * mapping->keysyms_per_keycode] == symbol)
-            code = static_cast<xcb_keycode_t>(setup->min_keycode + i);
-    std::free(mapping);
-    return code;
+    return KeyCodeOfSymbol(c, name == "Alt_L" ? 0xffe9u : static_cast<unsigned char>(name.at(0)));
 }
 
 void Stop(pid_t pid) {

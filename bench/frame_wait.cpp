@@ -20,8 +20,9 @@
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
+#include "bench/x_watch.h"
+
 namespace {
-using Clock = std::chrono::steady_clock;
 // Longer than any pause inside one frame, shorter than a caret's blink;
 // FRAME_WAIT_QUIET_MS sets another (for a program run under a profiler).
 int QuietMs() {
@@ -29,17 +30,6 @@ int QuietMs() {
     return value ? std::atoi(value) : 150;
 }
 constexpr int kGiveUpMs = 20000;
-
-std::string WindowName(xcb_connection_t* c, xcb_window_t w) {
-    auto cookie = xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
-    if (!reply)
-        return {};
-    std::string name(static_cast<const char*>(xcb_get_property_value(reply)),
-                     static_cast<std::size_t>(xcb_get_property_value_length(reply)));
-    std::free(reply);
-    return name;
-}
 
 // Nanoseconds the process has run on a processor (its own threads only).
 long long CpuNs(pid_t pid) {
@@ -58,9 +48,6 @@ long PeakKb(pid_t pid) {
     return -1;
 }
 
-double MsSince(Clock::time_point start, Clock::time_point t) {
-    return std::chrono::duration<double, std::milli>(t - start).count();
-}
 } // namespace
 
 int main(int argc, char* argv[]) {

@@ -28,6 +28,7 @@
 #include <xcb/xtest.h>
 
 #include "bench/bare_box.h"
+#include "bench/x_watch.h"
 #include "composer/frm_main.h"
 #include "controls/file_list_box.h"
 #include "platform/msgbox.h"
@@ -117,20 +118,7 @@ public:
     }
 
 private:
-    xcb_keycode_t CodeOf(uint32_t symbol) {
-        const xcb_setup_t* setup = xcb_get_setup(c_);
-        const int count = setup->max_keycode - setup->min_keycode + 1;
-        xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(
-            c_, xcb_get_keyboard_mapping(c_, setup->min_keycode, static_cast<uint8_t>(count)),
-            nullptr);
-        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping);
-        xcb_keycode_t code = 0;
-        for (int i = 0; i < count && !code; ++i)
-            if (symbols[i * mapping->keysyms_per_keycode] == symbol)
-                code = static_cast<xcb_keycode_t>(setup->min_keycode + i);
-        std::free(mapping);
-        return code;
-    }
+    xcb_keycode_t CodeOf(uint32_t symbol) { return KeyCodeOfSymbol(c_, symbol); }
 
     xcb_connection_t* c_;
     uint8_t damageNotify_ = 0;
