@@ -15,6 +15,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -23,6 +24,7 @@
 #include <optional>
 
 #include "controls/accessibility.h"
+#include "controls/button_face.h"
 #include "controls/enlarged_drawing.h"
 #include "controls/sscommand.h"
 #include "controls/sspanel.h"
@@ -158,6 +160,18 @@ public:
         field.setRight(held.left() - 1);
         return visualRect(option->direction, option->rect, field);
     }
+    // A standard button's face in a window's 96-dpi picture on a scaled
+    // screen is drawn as at 100 % (see DrawButtonFace).
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element == PE_PanelButtonCommand && button &&
+            !(button->features & QStyleOptionButton::Flat) && StyleFaceIsOff(*painter)) {
+            DrawButtonFace(*painter, *button);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
     // Drawn into a window's 96-dpi picture on a scaled screen (see
     // DrawEnlarged), the painter's device is still the widget, of the screen's
     // ratio, and the toolkit draws the lines of a box, a panel or a line frame
@@ -201,8 +215,16 @@ bool LinedFrame(const QWidget* widget) {
     }
 }
 
+// The controls whose lines the style draws for the screen's ratio: the lined
+// frames, and the standard buttons' faces (the program's own buttons draw
+// theirs as at 100 % themselves).
+bool DrawnForTheRatio(const QWidget* widget) {
+    return LinedFrame(widget) ||
+           (qobject_cast<const QPushButton*>(widget) && !qobject_cast<const SSCommand*>(widget));
+}
+
 void HoldStyleSizes(QWidget* widget) {
-    if (ScreenPoints(1.0) == 1.0 && (qApp->devicePixelRatio() == 1.0 || !LinedFrame(widget)))
+    if (ScreenPoints(1.0) == 1.0 && (qApp->devicePixelRatio() == 1.0 || !DrawnForTheRatio(widget)))
         return;
     static HeldStyle* held = [] {
         // Over a style of the same kind as the program's, which the proxy owns.

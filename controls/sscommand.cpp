@@ -1,5 +1,7 @@
 #include "controls/sscommand.h"
 
+#include "controls/button_face.h"
+
 #include <utility>
 
 #include <QCoreApplication>
@@ -100,7 +102,10 @@ void SSCommand::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     QStyleOptionButton caption = option;
     option.palette = FacePalette(option.palette);
-    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    if (StyleFaceIsOff(painter) && !isFlat())
+        DrawButtonFace(painter, option);
+    else
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
     caption.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     caption.palette.setColor(QPalette::ButtonText, foreColor_);
     caption.palette.setColor(QPalette::Disabled, QPalette::ButtonText, foreColor_.lighter(150));

@@ -69,10 +69,8 @@ void WriteStyleAreas(const QWidget* w, const QString& path, const QString& capti
             areas += RectLine(w, c, c->rect());
         if (qobject_cast<const QScrollBar*>(c))
             bars += RectLine(w, c, c->rect());
-        if (qobject_cast<const QPushButton*>(c)) {
-            areas += RectLine(w, c, c->rect());
+        if (qobject_cast<const QPushButton*>(c))
             captions += RectLine(w, c, c->rect());
-        }
         if (const auto* combo = qobject_cast<const QComboBox*>(c)) {
             QStyleOptionComboBox option;
             option.initFrom(combo);
