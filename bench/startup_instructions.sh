@@ -40,4 +40,5 @@ until ls "$work"/cg.*.1 >/dev/null 2>&1; do
 done
 sleep 0.5
 kill "$pid"; wait "$pid" 2>/dev/null || true
+[ -z "${KEEP:-}" ] || cp "$work"/cg.*.1 "$KEEP"
 grep -m1 '^summary:\|^totals:' "$work"/cg.*.1 | awk '{printf "%.1f M instructions to the event loop\n", $2 / 1e6}'

@@ -1,6 +1,7 @@
 #include "controls/button_face.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPaintEngine>
@@ -81,8 +82,31 @@ QImage Face(const QStyleOptionButton& option) {
 } // namespace
 
 void DrawButtonFace(QPainter& painter, const QStyleOptionButton& option) {
-    if (!option.rect.isEmpty())
-        painter.drawImage(option.rect.topLeft(), Face(option));
+    if (option.rect.isEmpty())
+        return;
+    // Each face is drawn once, as the style keeps its faces: a window has
+    // many buttons of the same size, and each is drawn again on every press.
+    const QStyle::State drawn = QStyle::State_Enabled | QStyle::State_Sunken | QStyle::State_On |
+                                QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange |
+                                QStyle::State_MouseOver;
+    const QPalette& palette = option.palette;
+    const QString key = QStringLiteral("%1x%2 %3 %4 %5 %6 %7 %8")
+                            .arg(option.rect.width())
+                            .arg(option.rect.height())
+                            .arg(uint(option.state & drawn), 0, 16)
+                            .arg(uint(option.features & QStyleOptionButton::DefaultButton))
+                            .arg(palette.button().color().rgba(), 0, 16)
+                            .arg(palette.window().color().rgba(), 0, 16)
+                            .arg(palette.color(QPalette::Highlight).rgba(), 0, 16)
+                            .arg(palette.window().style() == Qt::TexturePattern);
+    static QHash<QString, QImage> faces;
+    auto it = faces.constFind(key);
+    if (it == faces.constEnd()) {
+        if (faces.size() >= 256)
+            faces.clear();
+        it = faces.insert(key, Face(option));
+    }
+    painter.drawImage(option.rect.topLeft(), *it);
 }
 
 bool StyleFaceIsOff(const QPainter& painter) {
