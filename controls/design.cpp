@@ -17,6 +17,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QVariant>
@@ -232,7 +233,30 @@ void HoldStyleSizes(QWidget* widget) {
         style->setParent(qApp);
         return style;
     }();
-    widget->setStyle(held);
+    if (widget->style() != held)
+        widget->setStyle(held);
+}
+
+const char* const Designed = "designApplied";
+
+// A scaled screen plugged in while the program runs: the windows built while
+// every screen was at 100 % get the held style where they now need it.
+void HoldOnScreensPluggedIn() {
+    static const bool watching = [] {
+        QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, [] {
+            if (qApp->devicePixelRatio() == 1.0)
+                return;
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (!window->property(Designed).toBool())
+                    continue;
+                HoldStyleSizes(window);
+                for (QWidget* widget : window->findChildren<QWidget*>())
+                    HoldStyleSizes(widget);
+            }
+        });
+        return true;
+    }();
+    Q_UNUSED(watching);
 }
 
 void ApplyColours(QWidget* widget) {
@@ -284,6 +308,8 @@ void PrepareDesignFontFrom(const QString& designFont, FontRegistry& fonts) {
 void ApplyDesign(QWidget* root, FontRegistry& fonts) {
     InstallAccessibleKinds();
     DrawEnlarged(root);
+    root->setProperty(Designed, true);
+    HoldOnScreensPluggedIn();
     // Every window is built through here, so each has the same keys.
     InstallWindowKeys();
     QList<QWidget*> widgets = root->findChildren<QWidget*>();

@@ -17,12 +17,13 @@ run=("${build[@]}" qt6-qpa-plugins fonts-wine)
 # tells programs from other files with it.
 package=("${build[@]}" dpkg-dev file)
 # xvfb, xauth (xvfb-run needs it), x11-utils (xdpyinfo, xwininfo), xdotool,
-# xclip: the end-to-end tests; desktop-file-utils, appstream: the menu entry and
-# metainfo checks; the package's tools and lintian: the package test;
-# dbus-daemon (dbus-run-session), at-spi2-core (the accessibility bus) and
-# python3-pyatspi: the windows read as a screen reader reads them.
-test=("${run[@]}" dpkg-dev file lintian xvfb xauth x11-utils xdotool xclip desktop-file-utils
-      appstream dbus-daemon at-spi2-core python3-pyatspi)
+# xclip, x11-xserver-utils (xrandr: a screen plugged in): the end-to-end tests;
+# desktop-file-utils, appstream: the menu entry and metainfo checks; the
+# package's tools and lintian: the package test; dbus-daemon
+# (dbus-run-session), at-spi2-core (the accessibility bus) and python3-pyatspi:
+# the windows read as a screen reader reads them.
+test=("${run[@]}" dpkg-dev file lintian xvfb xauth x11-utils xdotool xclip x11-xserver-utils
+      desktop-file-utils appstream dbus-daemon at-spi2-core python3-pyatspi)
 # libxcb-damage0-dev: the benchmarks see the windows' drawing through it;
 # libxcb-xtest0-dev: they click through it; valgrind: the instruction counts;
 # python3-pil: the screens compared.

@@ -88,7 +88,7 @@ e2e_display() {
     exec 9<> "$E2E_WORK/displayfd"
     # No reset when the last client leaves: a program started while the server
     # was resetting would find no display.
-    Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp -noreset >"$E2E_WORK/xvfb.log" 2>&1 &
+    Xvfb -displayfd 9 -screen 0 "${E2E_SCREEN_SIZE:-1024x768}x24" -nolisten tcp -noreset >"$E2E_WORK/xvfb.log" 2>&1 &
     E2E_XVFB=$!
     exec 9>&-
     e2e_poll 30 "Xvfb did not start" e2e_display_number
@@ -254,7 +254,7 @@ e2e_expect_bytes() {
     done
 }
 
-# A picture of the whole screen, as PNG.
+# A picture of the whole screen, as PNG (or PPM, for a file named so).
 e2e_screenshot() {
     ASAN_OPTIONS=detect_leaks=0 timeout 20 "${E2E_SCREENSHOT:?E2E_SCREENSHOT names the screenshot helper}" "$1" >/dev/null 2>&1
 }

@@ -1,6 +1,6 @@
 // Saves a picture of the whole screen of the X display named by DISPLAY, for
 // the end-to-end tests to keep when one fails:
-//   x_screenshot FILE.png
+//   x_screenshot FILE.png (or FILE.ppm)
 // Exit status 0: saved; 1: no screen or not written; 2: wrong use.
 #include <QGuiApplication>
 #include <QPixmap>
@@ -14,5 +14,9 @@ int main(int argc, char* argv[]) {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return 1;
-    return screen->grabWindow(0).save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+    // PNG, or PPM for a file named so (a test reads it without a library).
+    const QString file = QString::fromLocal8Bit(argv[1]);
+    return screen->grabWindow(0).save(file, file.endsWith(QLatin1String(".ppm")) ? "PPM" : "PNG")
+               ? 0
+               : 1;
 }
