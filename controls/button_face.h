@@ -9,8 +9,8 @@ class QStyleOptionButton;
 // application's sharpest screen, and on a scaled screen draws that picture
 // shrunk into a window's 96-dpi picture, a few grey levels off; drawn here,
 // the face in the 96-dpi picture is the face at 100 %, and enlarged it is that
-// face with each pixel a block.
-// For a button that is not flat.
+// face with each pixel a block. For a button that is not flat (a flat one has
+// no face until it is pressed, which the style draws as it is).
 void DrawButtonFace(QPainter& painter, const QStyleOptionButton& option);
 
 // Whether a face drawn by the style with this painter comes out other than at
