@@ -4,8 +4,10 @@
 #include <cstring>
 #include <functional>
 #include <numeric>
+#include <utility>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -17,6 +19,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+
+#include "platform/toolkit_ahead.h"
 
 namespace {
 const char* const Enlarged = "drawnEnlarged";
@@ -51,6 +55,7 @@ public:
                 pictureRoot_ = nullptr;
                 picture_.image = QImage();
             }
+            FillAgain();
             if (event->type() == QEvent::ScreenChangeInternal)
                 ScreenChanged(watched);
             return false;
@@ -63,11 +68,47 @@ public:
         QWidget* root = PictureRoot(widget);
         if (!root)
             return false;
+        if (widget == root)
+            NewImage(root);
         Paint(widget, root, static_cast<QPaintEvent*>(event)->region());
         return true;
     }
 
 private:
+    // A window's first drawing into a new image of the screen's pixels (when
+    // it is shown, when it is resized), megabytes at a desktop scale, whose
+    // every page the system gives its memory at the first write to it: that
+    // is done on another thread while the window's picture is drawn, and the
+    // toolkit's filling of the controls' backgrounds into the image, which
+    // the enlarged picture covers anyway, is left out of that drawing, so
+    // that the drawing thread does not meet the new pages first.
+    void NewImage(QWidget* root) {
+        QBackingStore* store = root->backingStore();
+        QPaintDevice* device = store ? store->paintDevice() : nullptr;
+        if (!device || device->devType() != QInternal::Image)
+            return;
+        const auto* image = static_cast<const QImage*>(device);
+        if (image->constBits() == populated_)
+            return;
+        populated_ = image->constBits();
+        pages_.Populate(populated_, static_cast<std::size_t>(image->sizeInBytes()));
+        // A window seen through shows what lies under its controls.
+        if (root->testAttribute(Qt::WA_TranslucentBackground))
+            return;
+        for (QWidget* control : root->findChildren<QWidget*>())
+            if (!control->testAttribute(Qt::WA_OpaquePaintEvent) && PictureRoot(control) == root) {
+                control->setAttribute(Qt::WA_OpaquePaintEvent, true);
+                unfilled_.append(control);
+            }
+    }
+    // The picture itself has every background drawn, as does every drawing
+    // after the first.
+    void FillAgain() {
+        for (const QPointer<QWidget>& control : std::exchange(unfilled_, {}))
+            if (control)
+                control->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
+
     static void ScreenChanged(QObject* watched) {
         if (!watched->isWidgetType())
             return;
@@ -167,6 +208,7 @@ private:
         picture_.image.fill(Qt::transparent);
         picture_.bounds = bounds;
         drawing_ = true;
+        FillAgain();
         widget->setAttribute(Qt::WA_WState_InPaintEvent, false);
         root->render(&picture_.image, QPoint(), QRegion(bounds),
                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
@@ -195,6 +237,9 @@ private:
     Picture picture_;
     QPointer<QWidget> pictureRoot_; // until another event than a paint
     bool drawing_ = false;
+    const uchar* populated_ = nullptr; // the window image given its memory last
+    PagesAhead pages_;
+    QList<QPointer<QWidget>> unfilled_; // for the first drawing into a new image
 };
 
 bool AnyScaledScreen() {

@@ -4,7 +4,11 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <cstdint>
+
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 FontConfigurationAhead::FontConfigurationAhead() : reading_([] { (void)FcInit(); }) {}
 
@@ -32,4 +36,20 @@ PaintThreadsAhead::PaintThreadsAhead()
 void RunAlongside(const std::function<void()>& ahead, const std::function<void()>& meanwhile) {
     std::jthread running(ahead);
     meanwhile();
+}
+
+void PagesAhead::Populate(const void* begin, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto from = reinterpret_cast<std::uintptr_t>(begin) & ~(page - 1);
+    const auto to = reinterpret_cast<std::uintptr_t>(begin) + bytes;
+    populating_ = std::jthread([from, to] {
+        // Where the system cannot (before Linux 5.14), the pages come as
+        // they are written.
+        (void)madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+    });
+#else
+    (void)begin;
+    (void)bytes;
+#endif
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <thread>
 
@@ -42,3 +43,17 @@ private:
 // returns when both are done. `ahead` may use the font database, whose calls
 // are safe from any thread, but no control.
 void RunAlongside(const std::function<void()>& ahead, const std::function<void()>& meanwhile);
+
+// Has the system give memory to every page of a block (a window's new image,
+// megabytes at a desktop scale) on a thread of its own, from Populate on: the
+// drawing thread's first write to each page would otherwise wait for the
+// system, page by page. What the memory holds is not changed, and a block let
+// go meanwhile comes to no harm. The next Populate and the destructor wait
+// for the one before.
+class PagesAhead {
+public:
+    void Populate(const void* begin, std::size_t bytes);
+
+private:
+    std::jthread populating_;
+};
