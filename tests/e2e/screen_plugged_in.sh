@@ -2,7 +2,8 @@
 # while every screen was at 100 %: moved onto that screen, the window's framed
 # labels (the message name's box, the message text heading) keep the red of
 # their rims, two pixels wide, where the toolkit would blend each one-pixel line
-# half into the grey around it.
+# half into the grey around it; and its first drawing there, into a new image
+# of the screen's pixels, has the panels' grey behind everything.
 source "$(dirname "$0")/lib.sh"
 export E2E_SCREEN_SIZE=2400x1000 QT_SCREEN_SCALE_FACTORS="RIGHT=2"
 e2e_start
@@ -11,8 +12,9 @@ xrandr --setmonitor RIGHT 1200/300x1000/250+1200+0 none >/dev/null
 xrandr --setmonitor LEFT 1200/300x1000/250+0+0 screen >/dev/null
 xdotool windowmove "$E2E_WINDOW" 1250 20
 
-# Counts, in the right screen's part of the window, the pixels of a rim's red
-# and those of a red blended with the grey: "RED BLENDED".
+# Counts, in the right screen's part of the window, the pixels of a rim's red,
+# those of a red blended with the grey, and those of the panels' grey:
+# "RED BLENDED GREY".
 rims() {
     e2e_screenshot "$E2E_WORK/screen.ppm" || return 1
     python3 - "$E2E_WORK/screen.ppm" <<'PY'
@@ -29,7 +31,7 @@ while len(fields) < 4:
     at = end
 width, height = int(fields[1]), int(fields[2])
 pixels = data[at + 1:]
-red = blended = 0
+red = blended = grey = 0
 for y in range(20, min(height, 460)):
     row = pixels[(y * width + 1250) * 3:(y * width + 1819) * 3]
     for x in range(0, len(row), 3):
@@ -38,13 +40,17 @@ for y in range(20, min(height, 460)):
             red += 1
         elif r > 192 and g == b and 0 < g < 192:
             blended += 1
-print(red, blended)
+        elif r == g == b == 192:
+            grey += 1
+print(red, blended, grey)
 PY
 }
 drawn_at_200() {
-    read -r red blended < <(rims) || return 1
-    echo "red $red, blended $blended" >"$E2E_WORK/rims"
-    [ "$red" -gt 1000 ] && [ "$blended" -eq 0 ]
+    read -r red blended grey < <(rims) || return 1
+    echo "red $red, blended $blended, grey $grey" >"$E2E_WORK/rims"
+    # The part of the window the right screen shows is about 569 by 441
+    # pixels, a third of it or more the panels' grey.
+    [ "$red" -gt 1000 ] && [ "$blended" -eq 0 ] && [ "$grey" -gt 40000 ]
 }
 for _ in $(seq 60); do
     if drawn_at_200; then
